@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the debug configuration (AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+cmake --preset debug >/dev/null
+cmake --build --preset debug
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+ctest --preset debug "$@"
