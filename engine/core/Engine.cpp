@@ -32,10 +32,19 @@ Engine& Engine::Current() {
 
 int Engine::AddHook(FramePhase phase, std::function<void()> fn, int order) {
     int id = nextHookId_++;
-    hooks_.push_back({id, phase, order, std::move(fn)});
+    hooks_.push_back({id, nullptr, phase, order, std::move(fn)});
     std::stable_sort(hooks_.begin(), hooks_.end(), [](const Hook& a, const Hook& b) {
         return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
     });
+    return id;
+}
+
+int Engine::AddHookOnce(const void* key, FramePhase phase, std::function<void()> fn, int order) {
+    for (auto& h : hooks_)
+        if (h.key == key && h.fn) return h.id;
+    int id = AddHook(phase, std::move(fn), order);
+    for (auto& h : hooks_)
+        if (h.id == id) h.key = key;
     return id;
 }
 

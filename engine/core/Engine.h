@@ -52,6 +52,9 @@ public:
     // Hooks of other modules, run in the given phase in ascending order. Returns an id for RemoveHook.
     int AddHook(FramePhase phase, std::function<void()> fn, int order = 0);
     void RemoveHook(int id);
+    // Adds the hook unless this engine already has one under the same key (a module's address);
+    // lets a module hook itself in lazily, once per engine.
+    int AddHookOnce(const void* key, FramePhase phase, std::function<void()> fn, int order = 0);
     // Runs fn at the background step of the next frame (never inside this call).
     void Post(std::function<void()> fn);
 
@@ -122,6 +125,7 @@ public:
 private:
     struct Hook {
         int id;
+        const void* key;
         FramePhase phase;
         int order;
         std::function<void()> fn;

@@ -33,14 +33,20 @@ public:
         for (auto& h : handlers_) h.fn.reset();
         if (raising_ == 0) Compact();
     }
+    // A handler that throws ends this raise (the exception reaches the caller); the list stays sound.
     void Invoke(Args... args) {
+        struct Guard {
+            Event* e;
+            ~Guard() {
+                if (--e->raising_ == 0) e->Compact();
+            }
+        } guard{this};
         ++raising_;
         size_t n = handlers_.size();
         for (size_t i = 0; i < n; ++i) {
             std::shared_ptr<Handler> fn = handlers_[i].fn;  // keeps it alive while it runs
             if (fn) (*fn)(args...);
         }
-        if (--raising_ == 0) Compact();
     }
     void operator()(Args... args) { Invoke(args...); }
     [[nodiscard]] size_t Count() const {

@@ -1,5 +1,7 @@
 #include "engine/storage/Resources.h"
 
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
@@ -254,9 +256,14 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 }
 
 void Resources::Enqueue(std::function<void()> completion) {
-    State& s = S();
-    std::lock_guard lock(s.mutex);
-    s.pending.push_back(std::move(completion));
+    {
+        State& s = S();
+        std::lock_guard lock(s.mutex);
+        s.pending.push_back(std::move(completion));
+    }
+    // The running engine completes background loads at its background step.
+    static const char key = 0;
+    if (Engine* e = Engine::CurrentOrNull()) e->AddHookOnce(&key, FramePhase::Background, &Resources::Update);
 }
 
 void Resources::Update() {

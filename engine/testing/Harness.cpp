@@ -8,12 +8,20 @@
 
 namespace engine::testing {
 
-Harness::Harness(int fps) : engine_(std::make_unique<Engine>()), step_(1.0 / fps) {
+Harness::Harness(int fps)
+    : engine_(std::make_unique<Engine>()), clock_(std::make_shared<FakeClock>()), step_(1.0 / fps) {
     engine_->targetFrameRate = fps;
+    PreferenceStore::SetDefault(PreferenceStore::InMemory());
+    clock_->SetLocal({2026, 3, 2, 12, 0, 0});  // a fixed Monday noon, so dates repeat
+    Clock::Set(clock_);
     Random::InitState(12345);
 }
 
-Harness::~Harness() { engine_.reset(); }
+Harness::~Harness() {
+    engine_.reset();
+    Clock::Set(nullptr);
+    PreferenceStore::SetDefault(PreferenceStore::InMemory());
+}
 
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine_->Tick(step_);

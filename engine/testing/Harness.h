@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/storage/FakeClock.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace engine::testing {
 
@@ -41,10 +43,15 @@ public:
     void Click(Vec2 screen);
 
     [[nodiscard]] LogCapture& Logs() { return log_; }
+    // The in-memory preference store that stands in for the default one while the harness lives.
+    [[nodiscard]] PreferenceStore& Prefs() { return PreferenceStore::Default(); }
+    // The fake clock that stands in for the system clock while the harness lives.
+    [[nodiscard]] FakeClock& GetClock() { return *clock_; }
 
 private:
     LogCapture log_;
     std::unique_ptr<Engine> engine_;
+    std::shared_ptr<FakeClock> clock_;
     double step_;
 };
 

@@ -103,3 +103,17 @@ TEST(Time, FixedStepsFollowScaledTime) {
     EXPECT_NEAR(Time::TimeSinceStart(), 1.5, 1e-6);
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 2.0, 1e-6);
 }
+
+TEST(Event, AThrowingHandlerLeavesTheListSound) {
+    Event<> e;
+    int calls = 0;
+    Subscription gone = e.Subscribe([&] { ++calls; });
+    e.Subscribe([&] {
+        e.Unsubscribe(gone);
+        throw std::runtime_error("handler failed");
+    });
+    EXPECT_THROW(e.Invoke(), std::runtime_error);
+    EXPECT_EQ(e.Count(), 1u);
+    EXPECT_THROW(e.Invoke(), std::runtime_error);
+    EXPECT_EQ(calls, 1) << "the unsubscribed handler is gone after the failed raise";
+}

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
+#include "engine/testing/Harness.h"
 #include "tests/engine/storage/ScopedEnv.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -255,3 +256,19 @@ TEST(Resources, RootComesFromTheVariableThenTheExecutablesFolders) {
     // The test runs from the build tree below the repository.
     EXPECT_EQ(found, repoAssets);
 }
+
+namespace {
+
+TEST(Resources, TheRunningEngineCompletesBackgroundLoadsOnItsNextFrame) {
+    AssetFolder assets;
+    assets.Write("Notes/a.note", "hello");
+    engine::Harness h;
+    auto request = Resources::LoadAsync<Note>("Notes/a");
+    EXPECT_FALSE(request->isDone);
+    h.Step();
+    ASSERT_TRUE(request->isDone);
+    ASSERT_TRUE(request->asset);
+    EXPECT_EQ(request->asset->text, "hello");
+}
+
+}  // namespace
