@@ -1,0 +1,237 @@
+#include "engine/render/QuadBatch.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/Log.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxVertices = 65536;  // indices are 16-bit
+
+const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec4 uView;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = vec4(aPosition * uView.xy + uView.zw, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+    outColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+struct QuadBatch::Resources {
+    uint64_t generation = 0;
+    GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
+    GLint viewLocation = -1;
+
+    ~Resources() {
+        if (generation != Graphics::ContextGeneration() || !Graphics::HasContext()) return;
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ibo);
+        glDeleteVertexArrays(1, &vao);
+        glDeleteProgram(program);
+    }
+};
+
+QuadBatch::QuadBatch() = default;
+QuadBatch::~QuadBatch() = default;
+
+bool QuadBatch::EnsureResources() {
+    if (!Graphics::HasContext()) return false;
+    if (gl_ && gl_->generation == Graphics::ContextGeneration()) return gl_->program != 0;
+    gl_ = std::make_unique<Resources>();
+    gl_->generation = Graphics::ContextGeneration();
+    gl_->program = gl::LinkProgram(kVertexShader, kFragmentShader);
+    if (!gl_->program) return false;
+    gl_->viewLocation = glGetUniformLocation(gl_->program, "uView");
+    glUseProgram(gl_->program);
+    glUniform1i(glGetUniformLocation(gl_->program, "uTexture"), 0);
+
+    glGenVertexArrays(1, &gl_->vao);
+    glGenBuffers(1, &gl_->vbo);
+    glGenBuffers(1, &gl_->ibo);
+    glBindVertexArray(gl_->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gl_->vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->ibo);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
+    glBindVertexArray(0);
+    return gl::CheckErrors("QuadBatch resources");
+}
+
+bool QuadBatch::Begin(Rect view) {
+    if (active_) End();
+    if (!EnsureResources()) return false;
+    active_ = true;
+    view_ = view;
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+    clips_.assign(1, Rect{static_cast<float>(viewport_[0]), static_cast<float>(viewport_[1]),
+                          static_cast<float>(viewport_[2]), static_cast<float>(viewport_[3])});
+
+    glUseProgram(gl_->program);
+    float sx = view.width != 0 ? 2.0f / view.width : 0,
+          sy = view.height != 0 ? 2.0f / view.height : 0;
+    glUniform4f(gl_->viewLocation, sx, sy, -1.0f - view.x * sx, -1.0f - view.y * sy);
+    glBindVertexArray(gl_->vao);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_SCISSOR_TEST);
+    ApplyScissor();
+    texture_ = nullptr;
+    textureName_ = 0;
+    return true;
+}
+
+bool QuadBatch::UseTexture(Texture* texture) {
+    if (!texture) texture = Texture2D::White().get();
+    if (texture == texture_ && textureName_ != 0) return true;
+    Flush();
+    unsigned name = texture->GlName();
+    if (name == 0) return false;  // nothing to show (an empty or uncreatable texture)
+    texture_ = texture;
+    textureName_ = name;
+    return true;
+}
+
+void QuadBatch::Flush() {
+    if (!active_ || indices_.empty()) return;
+    glBindVertexArray(gl_->vao);
+    glBindTexture(GL_TEXTURE_2D, textureName_);
+    glBindBuffer(GL_ARRAY_BUFFER, gl_->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex2D)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+    stats_.drawCalls++;
+    stats_.triangles += static_cast<int>(indices_.size() / 3);
+    vertices_.clear();
+    indices_.clear();
+}
+
+void QuadBatch::End() {
+    if (!active_) return;
+    Flush();
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    active_ = false;
+    texture_ = nullptr;
+    textureName_ = 0;
+}
+
+void QuadBatch::DrawQuad(Texture* texture, const Affine2D& toView, Rect local, Rect uv,
+                         Color color) {
+    if (!active_) return;
+    Vertex2D quad[4];
+    Rgba8 c = Rgba8::FromColor(color);
+    quad[0] = {toView.Apply({local.xMin(), local.yMin()}), {uv.xMin(), uv.yMin()}, c};
+    quad[1] = {toView.Apply({local.xMax(), local.yMin()}), {uv.xMax(), uv.yMin()}, c};
+    quad[2] = {toView.Apply({local.xMax(), local.yMax()}), {uv.xMax(), uv.yMax()}, c};
+    quad[3] = {toView.Apply({local.xMin(), local.yMax()}), {uv.xMin(), uv.yMax()}, c};
+    static constexpr uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(texture, quad, kQuad);
+}
+
+void QuadBatch::DrawSprite(const Sprite& sprite, const Affine2D& toView, Color color, bool flipX,
+                           bool flipY) {
+    Rect uv = sprite.UvRect();
+    if (flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
+    if (flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
+    DrawQuad(sprite.GetTexture().get(), toView, sprite.LocalBounds(), uv, color);
+}
+
+void QuadBatch::DrawTriangles(Texture* texture, std::span<const Vertex2D> vertices,
+                              std::span<const uint16_t> indices) {
+    if (!active_ || vertices.empty() || indices.size() < 3 || vertices.size() > kMaxVertices)
+        return;
+    for (uint16_t i : indices) {
+        if (i >= vertices.size()) {
+            Log::Warning("QuadBatch.DrawTriangles: index out of range, triangles skipped");
+            return;
+        }
+    }
+    if (!UseTexture(texture)) return;
+    if (vertices_.size() + vertices.size() > kMaxVertices) Flush();
+    const auto base = static_cast<uint16_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    for (uint16_t i : indices) indices_.push_back(static_cast<uint16_t>(base + i));
+}
+
+Rect QuadBatch::ToPixels(Rect r) const {
+    float sx = view_.width != 0 ? static_cast<float>(viewport_[2]) / view_.width : 0;
+    float sy = view_.height != 0 ? static_cast<float>(viewport_[3]) / view_.height : 0;
+    float x0 = viewport_[0] + (r.xMin() - view_.x) * sx,
+          x1 = viewport_[0] + (r.xMax() - view_.x) * sx;
+    float y0 = viewport_[1] + (r.yMin() - view_.y) * sy,
+          y1 = viewport_[1] + (r.yMax() - view_.y) * sy;
+    return {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+}
+
+void QuadBatch::PushClip(Rect viewRect) {
+    if (!active_) return;
+    Flush();
+    clips_.push_back(Intersect(clips_.back(), ToPixels(viewRect)));
+    ApplyScissor();
+}
+
+void QuadBatch::PopClip() {
+    if (!active_ || clips_.size() <= 1) return;
+    Flush();
+    clips_.pop_back();
+    ApplyScissor();
+}
+
+void QuadBatch::ApplyScissor() {
+    const Rect& c = clips_.back();
+    auto x0 = static_cast<GLint>(std::lround(c.xMin())),
+         y0 = static_cast<GLint>(std::lround(c.yMin()));
+    auto x1 = static_cast<GLint>(std::lround(c.xMax())),
+         y1 = static_cast<GLint>(std::lround(c.yMax()));
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+}  // namespace engine

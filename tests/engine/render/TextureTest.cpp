@@ -1,0 +1,232 @@
+#include <GLES3/gl31.h>  // texture level queries, to check what GL really holds
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "tests/engine/render/Offscreen.h"
+
+namespace engine::test {
+namespace {
+
+void DrawFull(Texture* texture, Rect uv = {0, 0, 1, 1}) {
+    QuadBatch batch;
+    ASSERT_TRUE(batch.Begin({0, 0, 1, 1}));
+    batch.DrawQuad(texture, {}, {0, 0, 1, 1}, uv, Color::White());
+    batch.End();
+}
+
+std::string TempPath(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::string("zanth_render_") + name))
+        .string();
+}
+
+using Texture2DTest = OffscreenTest;
+
+TEST_F(Texture2DTest, UploadsOnceAndAgainOnlyAfterAChange) {
+    auto tex = Texture2D::Solid({1, 0, 0, 1}, 4, 4);
+    for (int frame = 0; frame < 3; ++frame) DrawFull(tex.get());
+    EXPECT_EQ(tex->UploadCount(), 1);
+    EXPECT_TRUE(Near(Read().At(32, 32), kRed));
+
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, {0, 0, 1, 1});
+    DrawFull(tex.get());
+    DrawFull(tex.get());
+    EXPECT_EQ(tex->UploadCount(), 2);
+    EXPECT_TRUE(Near(Read().At(32, 32), kBlue));
+}
+
+TEST_F(Texture2DTest, OutlivesItsContextAndUploadsIntoTheNextOne) {
+    auto tex = Texture2D::Solid({0, 1, 0, 1});
+    DrawFull(tex.get());
+    context_.reset();
+    EXPECT_FALSE(Graphics::HasContext());
+    EXPECT_EQ(tex->GlName(), 0u);
+    EXPECT_EQ(tex->GetNativeTexturePtr(), nullptr);
+
+    context_ = OffscreenContext::Create(kSize, kSize);
+    ASSERT_NE(context_, nullptr);
+    DrawFull(tex.get());
+    EXPECT_EQ(tex->UploadCount(), 2);
+    EXPECT_TRUE(Near(Read().At(10, 10), kGreen));
+}
+
+TEST(Texture2D, SetPixelsTakesEitherRowOrderAndRefusesShortBuffers) {
+    // Two rows: the first given is red, the second blue.
+    const uint8_t rows[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    Texture2D tex(1, 1);
+    ASSERT_TRUE(tex.SetPixels(2, 2, rows, /*topRowFirst=*/true));
+    EXPECT_EQ(tex.Width(), 2);
+    EXPECT_EQ(tex.GetPixel(0, 1), Color(1, 0, 0, 1));  // the top row
+    EXPECT_EQ(tex.GetPixel(1, 0), Color(0, 0, 1, 1));
+    ASSERT_TRUE(tex.SetPixels(2, 2, rows, /*topRowFirst=*/false));
+    EXPECT_EQ(tex.GetPixel(0, 0), Color(1, 0, 0, 1));
+
+    LogCapture log;
+    EXPECT_FALSE(tex.SetPixels(3, 2, rows, true));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "do not hold a 3x2 image"));
+    EXPECT_EQ(tex.Width(), 2);
+}
+
+TEST(Bitmap, PngRoundTripKeepsTheBottomRowAtTheBottom) {
+    Bitmap image(3, 2, {0, 0, 0, 255});
+    image.Set(0, 0, {255, 0, 0, 255});  // bottom-left
+    image.Set(2, 1, {0, 0, 255, 128});  // top-right, half transparent
+    const std::string path = TempPath("roundtrip.png");
+    ASSERT_TRUE(image.SavePng(path));
+    auto loaded = Bitmap::Load(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->Width(), 3);
+    EXPECT_EQ(loaded->Height(), 2);
+    EXPECT_EQ(loaded->At(0, 0), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(loaded->At(2, 1), (Rgba8{0, 0, 255, 128}));
+    EXPECT_EQ(loaded->At(1, 1), (Rgba8{0, 0, 0, 255}));
+    EXPECT_EQ(loaded->At(5, 5), Rgba8{});  // outside reads as transparent black
+}
+
+TEST(Bitmap, MissingOrEmptyImagesFailWithALoggedError) {
+    LogCapture log;
+    EXPECT_FALSE(Bitmap::Load("/nonexistent/zanth.png").has_value());
+    EXPECT_EQ(Texture2D::Load("/nonexistent/zanth.png"), nullptr);
+    EXPECT_FALSE(Bitmap().SavePng(TempPath("empty.png")));
+    EXPECT_GE(log.Count("/nonexistent/zanth.png"), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "empty image"));
+}
+
+TEST(Sprite, GeometryFollowsRectPivotAndPixelsPerUnit) {
+    auto tex = std::make_shared<Texture2D>(200, 100);
+    struct Case {
+        const char* name;
+        Rect rect;
+        Vec2 pivot;
+        float ppu;
+        Rect expectRect, expectUv, expectBounds;
+    };
+    const Case cases[] = {
+        {"whole, centred",
+         {0, 0, 200, 100},
+         {0.5f, 0.5f},
+         100,
+         {0, 0, 200, 100},
+         {0, 0, 1, 1},
+         {-1, -0.5f, 2, 1}},
+        {"region, bottom-left pivot",
+         {100, 50, 50, 50},
+         {0, 0},
+         50,
+         {100, 50, 50, 50},
+         {0.5f, 0.5f, 0.25f, 0.5f},
+         {0, 0, 1, 1}},
+        {"clamped to the texture",
+         {150, -20, 100, 70},
+         {1, 1},
+         10,
+         {150, 0, 50, 50},
+         {0.75f, 0, 0.25f, 0.5f},
+         {-5, -5, 5, 5}},
+        {"non-positive pixels per unit",
+         {0, 0, 200, 100},
+         {0.5f, 0},
+         0,
+         {0, 0, 200, 100},
+         {0, 0, 1, 1},
+         {-1, 0, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Sprite::Create(tex, c.rect, c.pivot, c.ppu);
+        EXPECT_EQ(s->PixelRect(), c.expectRect);
+        EXPECT_EQ(s->UvRect(), c.expectUv);
+        EXPECT_EQ(s->LocalBounds(), c.expectBounds);
+    }
+}
+
+TEST(Sprite, OnePixelTextureBecomesAUnitSprite) {
+    auto s = Sprite::Solid({0.2f, 0.4f, 0.6f, 1}, 1, 1, {0.5f, 0.5f}, 1);
+    EXPECT_EQ(s->Size(), Vec2(1, 1));
+    auto* tex = dynamic_cast<Texture2D*>(s->GetTexture().get());
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->Pixels().At(0, 0), Rgba8::FromColor({0.2f, 0.4f, 0.6f, 1}));
+}
+
+TEST(RenderTexture, CreateNeedsAContext) {
+    LogCapture log;
+    RenderTexture rt(1280, 720, 0, RenderTextureFormat::BGRA32);
+    EXPECT_FALSE(rt.Create());
+    EXPECT_FALSE(rt.IsCreated());
+    EXPECT_EQ(rt.GetNativeTexturePtr(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no graphics context"));
+    EXPECT_EQ(rt.Format(), RenderTextureFormat::BGRA32);
+}
+
+using RenderTextureTest = OffscreenTest;
+
+TEST_F(RenderTextureTest, NativeHandleIsTheGlTextureName) {
+    RenderTexture rt(1280, 720, 0, RenderTextureFormat::BGRA32);
+    ASSERT_TRUE(rt.Create());
+    EXPECT_TRUE(rt.IsCreated());
+    void* handle = rt.GetNativeTexturePtr();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(handle), rt.GlName());
+    EXPECT_TRUE(glIsTexture(static_cast<GLuint>(reinterpret_cast<uintptr_t>(handle))));
+    GLint w = 0, h = 0;
+    glBindTexture(GL_TEXTURE_2D, rt.GlName());
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+
+    rt.Release();
+    EXPECT_FALSE(rt.IsCreated());
+    EXPECT_FALSE(glIsTexture(static_cast<GLuint>(reinterpret_cast<uintptr_t>(handle))));
+}
+
+TEST_F(RenderTextureTest, WhatIsDrawnIntoItShowsUprightWhenDrawn) {
+    RenderTexture rt(8, 8);
+    ASSERT_TRUE(rt.BindFramebuffer());
+    glViewport(0, 0, 8, 8);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    {
+        QuadBatch batch;
+        ASSERT_TRUE(batch.Begin({0, 0, 8, 8}));
+        batch.DrawQuad(nullptr, {}, {0, 0, 8, 4}, {0, 0, 1, 1}, {1, 0, 0, 1});  // bottom half red
+        batch.End();
+    }
+    EXPECT_TRUE(Near(rt.ReadPixels().At(2, 1), kRed));
+    EXPECT_TRUE(Near(rt.ReadPixels().At(2, 6), kBlack));
+
+    context_->Target()->BindFramebuffer();
+    glViewport(0, 0, kSize, kSize);
+    DrawFull(&rt);
+    Bitmap screen = Read();
+    EXPECT_TRUE(Near(screen.At(32, 10), kRed));
+    EXPECT_TRUE(Near(screen.At(32, 54), kBlack));
+}
+
+TEST(Graphics, ReportsGlFactsAndContextLife) {
+    EXPECT_FALSE(Graphics::UvStartsAtTop());
+    EXPECT_STREQ(Graphics::DeviceTypeName(), "OpenGLES3");
+    EXPECT_FALSE(Graphics::HasContext());
+    uint64_t before = Graphics::ContextGeneration();
+    {
+        auto ctx = OffscreenContext::Create(4, 4);
+        ASSERT_NE(ctx, nullptr);
+        EXPECT_TRUE(Graphics::HasContext());
+        EXPECT_FALSE(Graphics::RendererName().empty());
+    }
+    EXPECT_FALSE(Graphics::HasContext());
+    EXPECT_GT(Graphics::ContextGeneration(), before);
+}
+
+}  // namespace
+}  // namespace engine::test
