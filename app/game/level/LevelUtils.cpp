@@ -183,6 +183,9 @@ engine::Vec2 LevelUtils::CalculatePosition(const ScreenLayoutInfo& layoutInfo, i
 
 std::vector<std::vector<Bubble*>> LevelUtils::FindFloatingIslands(const Level& level) {
     BubbleSet processed;
+    size_t cells = 0;
+    for (const auto& row : level.Tiles) cells += row.size();
+    processed.reserve(cells + 1);
     std::vector<std::vector<Bubble*>> islands;
     for (const auto& row : level.Tiles) {
         for (const auto& cell : row) {
@@ -208,8 +211,10 @@ std::vector<Bubble*> LevelUtils::FindIsland(const Level& level, Bubble* start,
         stack.pop_back();
         if (!b) continue;
         island.push_back(b);
-        for (Bubble* n : GetNeighbours(level, *b)) {
-            if (processed.insert(n).second) stack.push_back(n);
+        // GetNeighbours without its list: this walk visits every bubble of the board.
+        for (auto [dr, dc] : NeighbourOffsets(b->Row)) {
+            Bubble* n = level.GetTile(b->Row + dr, b->Column + dc);
+            if (n && processed.insert(n).second) stack.push_back(n);
         }
     }
     return island;
