@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/VideoClip.h"
 #include "engine/media/VideoDecoder.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -156,10 +157,15 @@ void VideoPlayer::Show(double seconds) {
     if (!decoder_->HasFrame() || (!changed && showing_)) return;
     showing_ = true;
     ++serial_;
-    frameReady.Invoke(CurrentFrame());
+    VideoFrame frame = CurrentFrame();
+    if (targetTexture) {
+        size_t bytes = static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 4;
+        targetTexture->SetPixels(frame.width, frame.height, {frame.pixels, bytes}, true);
+    }
+    frameReady.Invoke(frame);
 }
 
-void VideoPlayer::Release(bool clearTarget) {
+void VideoPlayer::Release(bool notify) {
     decoder_.reset();
     openedClip_.reset();
     openedPath_.clear();
@@ -169,7 +175,8 @@ void VideoPlayer::Release(bool clearTarget) {
     if (showing_) {
         showing_ = false;
         ++serial_;
-        if (clearTarget) frameReady.Invoke(VideoFrame{nullptr, 0, 0, -1, serial_});
+        if (targetTexture) targetTexture->SetBitmap(Bitmap());
+        if (notify) frameReady.Invoke(VideoFrame{nullptr, 0, 0, -1, serial_});
     }
 }
 

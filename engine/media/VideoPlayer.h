@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class Texture2D;
 class VideoClip;
 class VideoDecoder;
 
@@ -51,6 +52,10 @@ public:
     bool playOnAwake = true;
     bool isLooping = false;
     float playbackSpeed = 1;  // negative speeds count as 0
+    // When set, receives every new picture (its size follows the video's) and is emptied whenever
+    // the player stops showing one, so an image drawing it shows nothing.
+    std::shared_ptr<Texture2D> targetTexture;
+
     Event<VideoPlayer*> prepareCompleted;
     Event<VideoPlayer*> loopPointReached;
     // Raised with every new picture, and with an empty frame when Stop clears it: how a render
@@ -92,7 +97,7 @@ protected:
 private:
     [[nodiscard]] std::string SourcePath() const;
     [[nodiscard]] bool SourceChanged() const;
-    void Release(bool clearTarget = true);
+    void Release(bool notify = true);
     void Show(double seconds);
     void CompletePrepare();
     void Advance();

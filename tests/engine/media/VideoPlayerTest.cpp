@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/VideoClip.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/Harness.h"
 #include "tests/engine/media/MediaFixtures.h"
 
@@ -188,6 +189,24 @@ TEST_F(VideoPlayerScene, StopReleasesRewindsAndClearsTheTarget) {
     h_.Step(1);
     EXPECT_EQ(prepared_, 2);
     EXPECT_EQ(player_->Frame(), 0);
+}
+
+// The texture holds the picture the right way up: its row 0 is the bottom (white), its top row the
+// brightening half.
+TEST_F(VideoPlayerScene, TargetTextureTakesEveryPictureAndEmptiesWhenStopped) {
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    player_->targetTexture = texture;
+    player_->Play();
+    h_.Step(1 + 24);  // prepared, then 0.4 s
+    ASSERT_EQ(texture->Width(), 32);
+    ASSERT_EQ(texture->Height(), 32);
+    EXPECT_EQ(RampFrameOf(texture->Pixels().At(0, 31).r), 4);
+    EXPECT_GE(texture->Pixels().At(0, 0).r, 250);
+    h_.Step(6);
+    EXPECT_EQ(RampFrameOf(texture->Pixels().At(5, 20).r), 5);
+
+    player_->Stop();
+    EXPECT_EQ(texture->Width(), 0) << "nothing to show";
 }
 
 // The sign-video panel's switch: stop, new clip (or none), play.
