@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
-using testfiles::WavSpec;
+using testfiles::WavFormat;
 
-const WavSpec kFormats[] = {
+const WavFormat kFormats[] = {
     {22050, 1, 16, 0.5},
     {8000, 2, 8, 1.25},
     {48000, 2, 16, 0.1, true},
@@ -34,13 +34,13 @@ protected:
 // agree with the file for every format.
 TEST_P(AudioClipOnBackend, LengthAndNameFollowTheFile) {
     int i = 0;
-    for (const auto& spec : kFormats) {
+    for (const auto& format : kFormats) {
         SCOPED_TRACE(i);
-        std::string path = testfiles::WriteWav(dir_, "Tone" + std::to_string(i++) + ".wav", spec);
+        std::string path = testfiles::WriteWav(dir_, "Tone" + std::to_string(i++) + ".wav", format);
         auto clip = AudioClip::Load(path);
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->Name(), "Tone" + std::to_string(i - 1));
-        EXPECT_NEAR(clip->Length(), spec.seconds, 2e-3);
+        EXPECT_NEAR(clip->Length(), format.seconds, 2e-3);
         EXPECT_EQ(clip->Chunk() != nullptr, GetParam() == AudioBackend::Mixer);
     }
 }

@@ -48,7 +48,7 @@ inline void PutTag(std::vector<uint8_t>& b, const char* tag) {
     b.insert(b.end(), tag, tag + 4);
 }
 
-struct WavSpec {
+struct WavFormat {
     int sampleRate = 22050;
     int channels = 1;
     int bitsPerSample = 16;
@@ -57,9 +57,9 @@ struct WavSpec {
 };
 
 // The bytes of a PCM WAV file holding a quiet tone.
-inline std::vector<uint8_t> WavBytes(const WavSpec& spec) {
-    int blockAlign = spec.channels * spec.bitsPerSample / 8;
-    auto frames = static_cast<uint32_t>(std::lround(spec.seconds * spec.sampleRate));
+inline std::vector<uint8_t> WavBytes(const WavFormat& format) {
+    int blockAlign = format.channels * format.bitsPerSample / 8;
+    auto frames = static_cast<uint32_t>(std::lround(format.seconds * format.sampleRate));
     uint32_t dataBytes = frames * static_cast<uint32_t>(blockAlign);
     std::vector<uint8_t> b;
     PutTag(b, "RIFF");
@@ -68,12 +68,12 @@ inline std::vector<uint8_t> WavBytes(const WavSpec& spec) {
     PutTag(b, "fmt ");
     Put32(b, 16);
     Put16(b, 1);
-    Put16(b, static_cast<uint32_t>(spec.channels));
-    Put32(b, static_cast<uint32_t>(spec.sampleRate));
-    Put32(b, static_cast<uint32_t>(spec.sampleRate * blockAlign));
+    Put16(b, static_cast<uint32_t>(format.channels));
+    Put32(b, static_cast<uint32_t>(format.sampleRate));
+    Put32(b, static_cast<uint32_t>(format.sampleRate * blockAlign));
     Put16(b, static_cast<uint32_t>(blockAlign));
-    Put16(b, static_cast<uint32_t>(spec.bitsPerSample));
-    if (spec.extraChunk) {
+    Put16(b, static_cast<uint32_t>(format.bitsPerSample));
+    if (format.extraChunk) {
         PutTag(b, "LIST");
         Put32(b, 3);
         b.insert(b.end(), {'a', 'b', 'c', 0});  // three bytes and the pad byte
@@ -82,8 +82,8 @@ inline std::vector<uint8_t> WavBytes(const WavSpec& spec) {
     Put32(b, dataBytes);
     for (uint32_t i = 0; i < frames; ++i) {
         double v = 0.1 * std::sin(i * 0.05);
-        for (int c = 0; c < spec.channels; ++c) {
-            if (spec.bitsPerSample == 8)
+        for (int c = 0; c < format.channels; ++c) {
+            if (format.bitsPerSample == 8)
                 b.push_back(uint8_t(128 + std::lround(v * 127)));
             else
                 Put16(b, static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767))));
@@ -100,9 +100,9 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
               static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::string WriteWav(const TempDir& dir, const std::string& name, const WavSpec& spec) {
+inline std::string WriteWav(const TempDir& dir, const std::string& name, const WavFormat& format) {
     std::string path = dir.File(name);
-    WriteBytes(path, WavBytes(spec));
+    WriteBytes(path, WavBytes(format));
     return path;
 }
 

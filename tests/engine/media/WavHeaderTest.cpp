@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 using testfiles::WavBytes;
-using testfiles::WavSpec;
+using testfiles::WavFormat;
 
 // Offset of the "data" chunk's size field in a file from WavBytes without an extra chunk.
 constexpr size_t kDataSizeOffset = 40;
@@ -104,8 +104,8 @@ TEST(WavHeader, ParsesFormatAndLengthOrRefuses) {
 
 TEST(WavHeader, ReadFileMatchesParseAndFailsOnMissingFile) {
     testfiles::TempDir dir;
-    WavSpec spec{16000, 2, 16, 0.75, true};
-    std::string path = testfiles::WriteWav(dir, "tone.wav", spec);
+    WavFormat format{16000, 2, 16, 0.75, true};
+    std::string path = testfiles::WriteWav(dir, "tone.wav", format);
 
     auto fromFile = WavHeader::ReadFile(path);
     ASSERT_TRUE(fromFile);
