@@ -92,7 +92,8 @@ TEST_F(FileUtilsTest, FileExistsAnswersForResourcesOfAnyType) {
 }
 
 // The packaged levels: each loads cleanly; odd levels are regular and even ones signing levels;
-// together they use every tile, cover, blocker, booster, collectable and goal kind.
+// together they use every tile, cover, blocker, booster, collectable and goal kind; their
+// backgrounds are packaged sprites.
 TEST(PackagedLevels, LoadCleanlyAlternateKindsAndUseEveryKind) {
     engine::Resources::SetRoot(fs::path(ZANTH_SOURCE_DIR) / "assets");
     std::set<std::string> kinds;
@@ -105,6 +106,7 @@ TEST(PackagedLevels, LoadCleanlyAlternateKindsAndUseEveryKind) {
         EXPECT_TRUE(log.Entries().empty())
             << "level " << n << " logged " << log.Entries()[0].message;
         EXPECT_EQ(level->Number, n);
+        EXPECT_TRUE(FileUtils::FileExists(level->BackgroundSprite)) << level->BackgroundSprite;
         EXPECT_EQ(level->IsZanthAI, n % 2 == 0) << n;
         if (level->IsZanthAI) {
             EXPECT_LE(level->AvailableColors.size(), 5u) << n;

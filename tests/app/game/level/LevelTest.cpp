@@ -19,6 +19,13 @@ TEST(Level, RowsAlternateWidthsAndEndWithAFullWidthSpareRow) {
     EXPECT_EQ(level.Rows, 3);
     EXPECT_EQ(level.evenWidth, 8);
     EXPECT_EQ(level.oddWidth, 7);
+
+    // Sizes from a damaged asset never make negative widths.
+    Level degenerate(-2, 0);
+    EXPECT_EQ(degenerate.Rows, 0);
+    EXPECT_EQ(degenerate.oddWidth, 0);
+    ASSERT_EQ(degenerate.Tiles.size(), 1u);
+    EXPECT_EQ(degenerate.GetTile(0, 0), nullptr);
 }
 
 TEST(Level, GetTileReadsOnlyCellsInsideRowsAndTheirParityWidth) {
