@@ -93,7 +93,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height
         Log::Error(EglError("Offscreen context: eglMakeCurrent"));
         return nullptr;
     }
-    Graphics::ContextCreated();
+    Graphics::ContextCreated(out.get());
     out->target_ = std::make_shared<RenderTexture>(width, height);
     out->target_->name = "Screen";
     if (!out->target_->Create()) return nullptr;
@@ -106,8 +106,10 @@ OffscreenContext::~OffscreenContext() {
     if (target_) target_->Release();
     target_.reset();
     if (context_) {
-        if (Graphics::HasContext()) Graphics::ContextDestroyed();
-        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        Graphics::ContextDestroyed(this);
+        // Another context made after this one stays current.
+        if (eglGetCurrentContext() == context_)
+            eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display_, context_);
     }
 }

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 struct ContextState {
-    bool current = false;
+    const void* current = nullptr;
     uint64_t generation = 0;
 };
 ContextState& State() {
@@ -27,13 +27,14 @@ std::string Graphics::RendererName() {
     return s ? reinterpret_cast<const char*>(s) : "";
 }
 
-void Graphics::ContextCreated() {
-    State().current = true;
+void Graphics::ContextCreated(const void* id) {
+    State().current = id;
     State().generation++;
 }
 
-void Graphics::ContextDestroyed() {
-    State().current = false;
+void Graphics::ContextDestroyed(const void* id) {
+    if (State().current != id) return;
+    State().current = nullptr;
     State().generation++;
 }
 

@@ -2,7 +2,8 @@
 // Graphics: facts about the graphics API in use and the life of its context. The platform layer
 // announces a context when it becomes current and before it goes away; GL objects remember the
 // context generation they were made in, so an object outliving its context is remade, never
-// deleted through a context that no longer owns it. Main thread only.
+// deleted through a context that no longer owns it. One context is current at a time; contexts do
+// not share objects. Main thread only.
 #include <cstdint>
 #include <string>
 
@@ -23,9 +24,10 @@ public:
     // The GL renderer string of the current context ("" without one).
     [[nodiscard]] static std::string RendererName();
 
-    // Platform use: a context has just become current / is about to be destroyed.
-    static void ContextCreated();
-    static void ContextDestroyed();
+    // Platform use: the context `id` has just become current / is about to be destroyed. Destroying
+    // a context that is not the current one leaves the current one in place.
+    static void ContextCreated(const void* id);
+    static void ContextDestroyed(const void* id);
 };
 
 }  // namespace engine

@@ -226,6 +226,17 @@ TEST(Graphics, ReportsGlFactsAndContextLife) {
     }
     EXPECT_FALSE(Graphics::HasContext());
     EXPECT_GT(Graphics::ContextGeneration(), before);
+
+    // A context made while another lives stays current when the older one goes.
+    auto older = OffscreenContext::Create(4, 4);
+    auto newer = OffscreenContext::Create(4, 4);
+    ASSERT_NE(newer, nullptr);
+    older.reset();
+    EXPECT_TRUE(Graphics::HasContext());
+    newer->Target()->BindFramebuffer();
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_TRUE(Near(newer->ReadPixels().At(1, 1), kRed));
 }
 
 }  // namespace

@@ -1,0 +1,199 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextCache.h"
+
+namespace engine {
+namespace {
+
+// Each engine's renderer lives in its render hook, so it goes when the engine does.
+std::unordered_map<const Engine*, std::weak_ptr<Renderer>>& Installed() {
+    static std::unordered_map<const Engine*, std::weak_ptr<Renderer>> map;
+    return map;
+}
+
+// A drawable with its sort keys read once per camera.
+struct SortEntry {
+    int layer, order;
+    float depth;
+    Drawable* drawable;
+};
+bool DrawsBefore(const SortEntry& a, const SortEntry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.depth > b.depth;
+}
+
+}  // namespace
+
+Renderer::Renderer() : batch_(std::make_unique<QuadBatch>()) {}
+Renderer::~Renderer() = default;
+
+Renderer& Renderer::Of(Engine& engine) {
+    auto& map = Installed();
+    if (auto it = map.find(&engine); it != map.end())
+        if (auto alive = it->second.lock()) return *alive;
+    std::erase_if(map, [](const auto& e) { return e.second.expired(); });
+    auto renderer = std::make_shared<Renderer>();
+    engine.AddHook(FramePhase::Render, [renderer] { renderer->Render(); });
+    map[&engine] = renderer;
+    return *renderer;
+}
+
+Renderer* Renderer::Current() {
+    Engine* e = Engine::CurrentOrNull();
+    return e ? &Of(*e) : nullptr;
+}
+
+int Renderer::AddOverlayPass(OverlayPass pass, int order) {
+    int id = nextPassId_++;
+    passes_.push_back({id, order, std::move(pass)});
+    std::stable_sort(passes_.begin(), passes_.end(),
+                     [](const Pass& a, const Pass& b) { return a.order < b.order; });
+    return id;
+}
+
+void Renderer::RemoveOverlayPass(int id) {
+    for (Pass& p : passes_)
+        if (p.id == id) p.fn = nullptr;
+}
+
+bool Renderer::CanDraw() const {
+    return screen_ && Graphics::HasContext();
+}
+
+void Renderer::Render() {
+    stats_ = {};
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    if (CanDraw() && screen_->BindFramebuffer()) {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, screen_->Width(), screen_->Height());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        std::vector<Ref<Camera>> order(cameras.begin(), cameras.end());
+        for (Ref<Camera>& cam : order)
+            if (cam && cam->IsActiveAndEnabled()) DrawCamera(*cam);
+        DrawOverlays();
+        gl::CheckErrors("Renderer frame");
+    }
+    TrackVisibility(cameras);
+    TextCache::Shared().EndFrame();
+}
+
+bool Renderer::BindTarget(Camera& camera, Rect& viewport) {
+    Rect px = camera.PixelRect();
+    if (camera.targetTexture) {
+        auto* rt = dynamic_cast<RenderTexture*>(camera.targetTexture.get());
+        if (!rt || !rt->BindFramebuffer()) return false;
+        viewport = px;
+        return true;
+    }
+    if (!screen_->BindFramebuffer()) return false;
+    // Camera rects are in logical screen pixels; the screen target may be of another size.
+    float sx =
+        static_cast<float>(screen_->Width()) / static_cast<float>(std::max(1, Screen::Width()));
+    float sy =
+        static_cast<float>(screen_->Height()) / static_cast<float>(std::max(1, Screen::Height()));
+    viewport = {px.x * sx, px.y * sy, px.width * sx, px.height * sy};
+    return true;
+}
+
+void Renderer::DrawCamera(Camera& camera) {
+    Ref<Camera> alive(&camera);
+    Engine::Current().RunGuarded("Camera render", [&] {
+        Rect vp;
+        if (!BindTarget(camera, vp)) return;
+        auto x = static_cast<GLint>(std::lround(vp.x)), y = static_cast<GLint>(std::lround(vp.y));
+        auto w = static_cast<GLsizei>(std::lround(vp.width)),
+             h = static_cast<GLsizei>(std::lround(vp.height));
+        if (w <= 0 || h <= 0) return;
+        glViewport(x, y, w, h);
+        if (camera.clearFlags == CameraClearFlags::SolidColor) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, w, h);
+            const Color& c = camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        std::vector<SortEntry> seen;
+        for (Drawable* d : Drawable::Registered())
+            if (CameraSees(camera, *d))
+                seen.push_back({d->SortingLayerValue(), d->SortingOrder(), d->SortDepth(), d});
+        std::stable_sort(seen.begin(), seen.end(), DrawsBefore);
+        if (batch_->Begin(camera.WorldView())) {
+            for (const SortEntry& e : seen) e.drawable->Draw(*batch_, camera);
+            batch_->End();
+            stats_.drawablesDrawn += static_cast<int>(seen.size());
+            stats_.drawCalls += batch_->GetStats().drawCalls;
+            batch_->ResetStats();
+        }
+        stats_.camerasDrawn++;
+    });
+    if (!alive) return;
+    // Native code may change any GL state; the next camera and the overlays set theirs again.
+    auto buffers = camera.CommandBuffers();
+    for (auto& [when, buffer] : buffers)
+        if (buffer) Engine::Current().RunGuarded("Command buffer", [&] { buffer->Execute(); });
+    if (!alive) return;
+    Engine::Current().RunGuarded("Camera postRender", [&] { camera.postRender.Invoke(&camera); });
+    if (!alive) return;
+    Engine::Current().RunGuarded("Camera post-render",
+                                 [&] { Camera::OnPostRenderAny().Invoke(&camera); });
+}
+
+void Renderer::DrawOverlays() {
+    std::erase_if(passes_, [](const Pass& p) { return !p.fn; });
+    if (passes_.empty() || !screen_->BindFramebuffer()) return;
+    glViewport(0, 0, screen_->Width(), screen_->Height());
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()),
+                      static_cast<float>(Screen::Height())};
+    std::vector<Pass> run = passes_;  // a pass may add or remove passes
+    for (Pass& p : run) {
+        if (!batch_->Begin(screen)) return;
+        Engine::Current().RunGuarded("Overlay pass", [&] { p.fn(*batch_); });
+        batch_->End();
+        stats_.drawCalls += batch_->GetStats().drawCalls;
+        batch_->ResetStats();
+    }
+}
+
+void Renderer::TrackVisibility(const std::vector<Camera*>& cameras) {
+    std::vector<Ref<Camera>> live(cameras.begin(), cameras.end());
+    struct Change {
+        Drawable* drawable;
+        uint64_t serial;
+        bool visible;
+    };
+    std::vector<Change> changes;
+    for (Drawable* d : Drawable::Registered()) {
+        bool seen = false;
+        for (Ref<Camera>& c : live)
+            if (c && c->IsActiveAndEnabled() && CameraSees(*c, *d)) {
+                seen = true;
+                break;
+            }
+        if (seen != d->IsVisible()) {
+            d->SetVisibleFlag(seen);
+            changes.push_back({d, d->Serial(), seen});
+        }
+    }
+    for (const Change& c : changes)
+        if (Drawable::StillRegistered(c.drawable, c.serial))
+            Engine::Current().RunGuarded("Visibility change",
+                                         [&] { c.drawable->VisibilityChanged(c.visible); });
+}
+
+}  // namespace engine
