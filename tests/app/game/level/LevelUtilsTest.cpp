@@ -259,8 +259,8 @@ TEST_F(LevelUtilsPosition, CellCentresFollowTheCameraAnchorAndTheStoredScroll) {
     };
     const Case cases[] = {
         {0, 0, 0, -4.095f, 7.25f},
-        {1, 2, 0, -1.775f, 6.4f},  // odd rows shift half a tile, not
-                                   // half a cell step
+        // Odd rows shift half a tile, not half a cell step.
+        {1, 2, 0, -1.775f, 6.4f},
         {-1, 0, 0, -3.595f, 8.1f},
         {0, 0, 1.5f, -4.095f, 8.75f},
         {12, 9, -2, 4.095f, -4.95f},
