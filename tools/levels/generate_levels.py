@@ -165,7 +165,7 @@ def shape_wings(r, c, rows):
 SHAPES = [shape_full, shape_holes, shape_pillars, shape_funnel, shape_wings]
 
 
-class Spec:
+class Plan:
     """What one level asks for, decided from its place in the list."""
 
     def __init__(self, number):
@@ -183,12 +183,12 @@ class Spec:
         self.bubble_share = 0.7 - 0.3 * progress + (0.1 if self.signing else 0)
 
 
-def colours_for(spec):
-    n = len(spec.signs)
-    if spec.signing:
-        start = spec.pair % len(SIGN_COLOURS)
+def colours_for(plan):
+    n = len(plan.signs)
+    if plan.signing:
+        start = plan.pair % len(SIGN_COLOURS)
         return [SIGN_COLOURS[(start + i) % len(SIGN_COLOURS)] for i in range(n)]
-    start = (spec.pair * 3) % len(PLAIN_COLOURS)
+    start = (plan.pair * 3) % len(PLAIN_COLOURS)
     return [PLAIN_COLOURS[(start + i) % len(PLAIN_COLOURS)] for i in range(n)]
 
 
@@ -209,10 +209,10 @@ def random_bubble(slot, cover=NO_COVER):
     return {"kind": "RandomBubbleTileInfo", "Type": slot, "CoverType": cover}
 
 
-def build_board(spec, colours, rng):
-    features = features_for(spec.number)
-    shape = SHAPES[spec.pair % len(SHAPES)] if spec.number > 2 else shape_full
-    rows = spec.rows
+def build_board(plan, colours, rng):
+    features = features_for(plan.number)
+    shape = SHAPES[plan.pair % len(SHAPES)] if plan.number > 2 else shape_full
+    rows = plan.rows
     grid = [[None] * width(r) for r in range(rows)]
     colour_at = {}
     # Colour clusters: a cell often repeats a neighbour's colour above or to the left.
@@ -241,7 +241,7 @@ def build_board(spec, colours, rng):
             r, c = spots.pop(rng.below(len(spots)))
             grid[r][c] = ("special", tile)
 
-    depth = spec.progress
+    depth = plan.progress
     if "stone" in features:
         put_special({"kind": "BlockerTileInfo", "BubbleType": STONE}, 2 + round(depth * 4), 2)
     if "iron" in features:
@@ -256,7 +256,7 @@ def build_board(spec, colours, rng):
         put_special({"kind": "BoosterTileInfo", "BubbleType": HORIZONTAL_BOMB}, 1, 3)
     if "colourbomb" in features:
         put_special({"kind": "BoosterTileInfo", "BubbleType": COLOUR_BOMB}, 1, 2)
-    if "fish" in features and (not spec.signing or spec.number >= 16):
+    if "fish" in features and (not plan.signing or plan.number >= 16):
         put_special({"kind": "CollectableTileInfo", "Type": FISH}, 3 + round(depth * 3), rows // 2)
 
     # Covers on colour tiles, more of them further down the list.
@@ -310,7 +310,7 @@ def build_board(spec, colours, rng):
     return tiles, counts
 
 
-def goals_for(spec, colours, tiles, counts, rng):
+def goals_for(plan, colours, tiles, counts, rng):
     top_row = tiles[0]["Tiles"]
     top_full = all(t is not None and t["kind"] in ("BubbleTileInfo", "RandomBubbleTileInfo")
                    for t in top_row)
@@ -322,19 +322,19 @@ def goals_for(spec, colours, tiles, counts, rng):
         amount = max(5, (plain_counts[index] * 6 // 10) // 5 * 5)
         return {"kind": "CollectBubblesGoal", "Type": colours[index], "Amount": amount}
 
-    n = spec.number
+    n = plan.number
     if n <= 2:
         return [collect_colour(most)]
     # A rotating main goal, so that every kind appears early and again later.
-    main = ["random", "toprow", "colour", "leaves"][(spec.pair + (1 if spec.signing else 0)) % 4]
+    main = ["random", "toprow", "colour", "leaves"][(plan.pair + (1 if plan.signing else 0)) % 4]
     if main == "toprow" and top_full:
         goals.append({"kind": "ClearTopRowGoal"})
     elif main == "leaves" and top_full:
-        goals.append({"kind": "CollectLeavesGoal", "Amount": 4 + round(spec.progress * 6)})
+        goals.append({"kind": "CollectLeavesGoal", "Amount": 4 + round(plan.progress * 6)})
     elif main == "random":
         slot = rng.below(len(colours))
         goals.append({"kind": "CollectRandomBubblesGoal", "Type": slot, "ConcreteType": 0,
-                      "Amount": 8 + round(spec.progress * 12)})
+                      "Amount": 8 + round(plan.progress * 12)})
     else:
         goals.append(collect_colour(most))
     if counts["fish"] > 0:
@@ -349,11 +349,11 @@ def goals_for(spec, colours, tiles, counts, rng):
 
 
 def make_level(number):
-    spec = Spec(number)
+    plan = Plan(number)
     rng = Rng(number)
-    colours = colours_for(spec)
-    tiles, counts = build_board(spec, colours, rng)
-    goals = goals_for(spec, colours, tiles, counts, rng)
+    colours = colours_for(plan)
+    tiles, counts = build_board(plan, colours, rng)
+    goals = goals_for(plan, colours, tiles, counts, rng)
     cells = counts["cells"]
 
     def stars(share):
@@ -361,16 +361,16 @@ def make_level(number):
 
     return {
         "Number": number,
-        "Rows": spec.rows,
+        "Rows": plan.rows,
         "Columns": COLUMNS,
-        "NumBubbles": max(15, round(cells * spec.bubble_share)),
+        "NumBubbles": max(15, round(cells * plan.bubble_share)),
         "Star1Score": stars(0.35),
         "Star2Score": stars(0.55),
         "Star3Score": stars(0.8),
-        "BackgroundSprite": BACKGROUNDS[spec.pair % len(BACKGROUNDS)],
+        "BackgroundSprite": BACKGROUNDS[plan.pair % len(BACKGROUNDS)],
         "Tiles": tiles,
         "AvailableColors": colours,
-        "LevelSigns": spec.signs,
+        "LevelSigns": plan.signs,
         "Goals": goals,
         "IsSuperAimAvailable": number >= 3,
         "IsRainbowBombAvailable": number >= 5,
@@ -378,7 +378,7 @@ def make_level(number):
         "IsCircleBombAvailable": number >= 9,
         # Some regular levels play the sign video of each next bubble.
         "IsZanth": number % 4 == 3,
-        "IsZanthAI": spec.signing,
+        "IsZanthAI": plan.signing,
     }
 
 
