@@ -6,12 +6,13 @@
 // masks find it. Changes (transform, size, layer, enabled) take effect at the next fixed step or
 // query, whichever comes first.
 //
-// A trigger collider (IsTrigger) has no collision response: when it overlaps another collider and
-// at least one of the two belongs to a dynamic or kinematic Rigidbody2D, every enabled component
-// of both objects receives OnTriggerEnter2D(the other collider) once, after the physics step, and
-// OnTriggerExit2D when they separate or one is disabled or deactivated. A collider that is
-// destroyed ends its contacts without an exit call (its partner may not be told about a collider
-// that no longer exists).
+// A trigger collider (IsTrigger) has no collision response: when it overlaps (or touches) another
+// collider and at least one of the two belongs to a dynamic or kinematic Rigidbody2D, every
+// enabled component of both objects receives OnTriggerEnter2D(the other collider) once, after the
+// physics step, and OnTriggerExit2D when they separate or one is disabled or deactivated. So an
+// object that moves and must meet triggers needs a Rigidbody2D (kinematic when code moves it); two
+// colliders without one never meet. A collider that is destroyed ends its contacts without an exit
+// call (its partner is never handed a collider that no longer exists).
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -37,6 +37,15 @@ Pose2D PoseOf(const Transform& t) {
     return {{p.x, p.y}, t.Rotation()};
 }
 
+// Box2D's broad phase cannot hold a body at an infinite or NaN place: such a move is refused
+// (and a new body starts at the origin).
+bool Placeable(const Pose2D& pose, const Transform& t) {
+    if (std::isfinite(pose.position.x + pose.position.y + pose.degrees)) return true;
+    Log::Error("Physics: '" + t.ObjectName() +
+               "' has a non-finite position or rotation; its body is not moved there");
+    return false;
+}
+
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
         case RigidbodyType2D::Dynamic:
@@ -244,6 +253,7 @@ void PhysicsWorld::OnBodyEnabledChanged(Rigidbody2D& rb) {
 void PhysicsWorld::CreateBody(Rigidbody2D& rb) {
     BodyState& s = *rb.state_;
     Pose2D pose = PoseOf(*rb.GetTransform());
+    if (!Placeable(pose, *rb.GetTransform())) pose = {};
     b2BodyDef def;
     def.type = ToB2(rb.type_);
     def.position = ToB2(pose.position);
@@ -297,7 +307,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
         Transform& t = *rb.GetTransform();
         Pose2D pose = PoseOf(t);
         s.chain.Capture(t);
-        if (!(pose == s.synced)) {
+        if (!(pose == s.synced) && Placeable(pose, t)) {
             // Code moved the transform: the body goes there.
             s.body->SetTransform(ToB2(pose.position), pose.degrees * kDeg2Rad);
             s.synced = pose;
@@ -352,6 +362,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     } else {
         Pose2D pose = PoseOf(*ct);
         if (!s.ownBody) {
+            if (!Placeable(pose, *ct)) pose = {};
             b2BodyDef def;
             def.type = b2_staticBody;
             def.position = ToB2(pose.position);
@@ -359,7 +370,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
             s.ownBody = world_.CreateBody(&def);
             s.ownPose = pose;
         } else {
-            if (!(pose == s.ownPose)) {
+            if (!(pose == s.ownPose) && Placeable(pose, *ct)) {
                 s.ownBody->SetTransform(ToB2(pose.position), pose.degrees * kDeg2Rad);
                 s.ownPose = pose;
                 reachValid_ = false;

@@ -40,7 +40,7 @@ ShapePiece ShapePiece::Segment(Vec2 a, Vec2 b) {
 bool ShapePiece::Degenerate() const {
     switch (kind) {
         case Kind::Circle:
-            return !(radius >= kMinExtent) || !std::isfinite(radius);
+            return !(radius >= kMinExtent) || !std::isfinite(radius + center.x + center.y);
         case Kind::Box:
             return !(axisX.Length() >= kMinExtent / 2) || !(axisY.Length() >= kMinExtent / 2) ||
                    !std::isfinite(axisX.x + axisX.y + axisY.x + axisY.y + center.x + center.y);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsFixtures.h"
@@ -76,13 +78,18 @@ TEST(Collider2D, BoundsFollowOffsetScaleAndRotation) {
     }
 }
 
-TEST(Collider2D, DegenerateShapesTakeNoPartAndDoNotBreakTheWorld) {
+TEST(Collider2D, DegenerateOrMisplacedShapesTakeNoPart) {
     Harness h;
     AddCircle(MakeObject(h, "dot", {0, 0}), 0);
     AddBox(MakeObject(h, "flat", {0, 0}), {2, 0});
     MakeObject(h, "point", {0, 0})->AddComponent<EdgeCollider2D>()->SetPoints({{1, 1}});
     AddBody(MakeObject(h, "empty body", {0, 0}), RigidbodyType2D::Dynamic);
+    SceneObject* lost = MakeObject(h, "lost", {std::nanf(""), 0});
+    AddCircle(lost, 1);
+    AddBody(lost, RigidbodyType2D::Kinematic);
+    AddCircle(MakeObject(h, "far", {std::numeric_limits<float>::infinity(), 0}), 1);
     h.Step(3);
+    EXPECT_TRUE(h.Logs().Contains(LogLevel::Error, "non-finite"));
     EXPECT_TRUE(Physics2D::OverlapPointAll({0, 0}, Physics2D::kAllLayers).empty());
     EXPECT_FALSE(Physics2D::Raycast({-3, 0}, {1, 0}, 10, Physics2D::kAllLayers));
 }
