@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include <algorithm>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

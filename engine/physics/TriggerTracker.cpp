@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "engine/core/Engine.h"
