@@ -68,10 +68,16 @@ void Engine::RunGuarded(const char* what, const std::function<void()>& fn) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-        auto fn = hooks_[i].fn;  // a hook may add or remove hooks
-        RunGuarded("Engine hook", fn);
+    // Hooks added or removed while the phase runs must not disturb the walk: take the ids first,
+    // then look each one up again (a hook removed meanwhile is skipped, one added waits).
+    std::vector<int> ids;
+    for (auto& h : hooks_)
+        if (h.phase == phase && h.fn) ids.push_back(h.id);
+    for (int id : ids) {
+        std::function<void()> fn;
+        for (auto& h : hooks_)
+            if (h.id == id) fn = h.fn;
+        if (fn) RunGuarded("Engine hook", fn);
     }
     std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
 }

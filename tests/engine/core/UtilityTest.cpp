@@ -117,3 +117,22 @@ TEST(Event, AThrowingHandlerLeavesTheListSound) {
     EXPECT_THROW(e.Invoke(), std::runtime_error);
     EXPECT_EQ(calls, 1) << "the unsubscribed handler is gone after the failed raise";
 }
+
+TEST(EngineHooks, AddingAndRemovingHooksWhileAPhaseRunsIsSafe) {
+    Harness h;
+    std::vector<std::string> ran;
+    int late = -1;
+    int second = 0;
+    h.GetEngine().AddHook(FramePhase::Render, [&] {
+        ran.push_back("first");
+        h.GetEngine().RemoveHook(second);
+        if (late < 0)
+            late = h.GetEngine().AddHook(FramePhase::Input, [&] { ran.push_back("input"); }, -5);
+    });
+    second = h.GetEngine().AddHook(FramePhase::Render, [&] { ran.push_back("second"); }, 1);
+    h.GetEngine().AddHook(FramePhase::Render, [&] { ran.push_back("third"); }, 2);
+    h.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "third"}));
+    h.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "third", "input", "first", "third"}));
+}
