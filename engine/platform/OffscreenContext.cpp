@@ -3,57 +3,14 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-#include <cstring>
-
 #include "engine/core/Log.h"
+#include "engine/platform/EglDisplay.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
-namespace {
-
-bool HasExtension(const char* list, const char* name) {
-    if (!list) return false;
-    size_t n = std::strlen(name);
-    for (const char* p = list; (p = std::strstr(p, name)) != nullptr; p += n)
-        if ((p == list || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
-    return false;
-}
-
-std::string EglError(const char* what) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(eglGetError()));
-    return std::string(what) + " failed (EGL error " + code + ")";
-}
-
-// One display serves every offscreen context of the process and stays initialised until exit:
-// terminating it unloads the driver, and a later context would pay for loading it again.
-EGLDisplay ProcessDisplay() {
-    static EGLDisplay display = [] {
-        const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-        EGLDisplay d = EGL_NO_DISPLAY;
-        if (HasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
-            auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-                eglGetProcAddress("eglGetPlatformDisplayEXT"));
-            if (getPlatformDisplay)
-                d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        }
-        if (d == EGL_NO_DISPLAY) d = eglGetDisplay(EGL_DEFAULT_DISPLAY);
-        if (d == EGL_NO_DISPLAY) {
-            Log::Error(EglError("Offscreen context: eglGetDisplay"));
-            return EGL_NO_DISPLAY;
-        }
-        EGLint major = 0, minor = 0;
-        if (!eglInitialize(d, &major, &minor)) {
-            Log::Error(EglError("Offscreen context: eglInitialize"));
-            return EGL_NO_DISPLAY;
-        }
-        return d;
-    }();
-    return display;
-}
-
-}  // namespace
+using egl::EglError;
+using egl::HasExtension;
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -61,7 +18,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height
                    std::to_string(height));
         return nullptr;
     }
-    EGLDisplay display = ProcessDisplay();
+    EGLDisplay display = egl::ProcessEglDisplay();
     if (display == EGL_NO_DISPLAY) return nullptr;
     std::unique_ptr<OffscreenContext> out(new OffscreenContext());
     out->display_ = display;

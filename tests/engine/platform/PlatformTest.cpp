@@ -1,0 +1,172 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/Harness.h"
+
+namespace engine {
+namespace {
+
+struct Counts {
+    int updates = 0, quits = 0;
+};
+Counts* counts = nullptr;
+
+class FrameCounter : public Component {
+protected:
+    void Update() override { counts->updates++; }
+    void OnApplicationQuit() override { counts->quits++; }
+};
+
+std::string OutputPath(const std::string& name) {
+    std::filesystem::path dir = std::filesystem::path(ZANTH_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+Camera* MakeCamera(Harness& h, float orthographicSize, Color background) {
+    SceneObject* o = h.Create("Main Camera");
+    o->SetTag("MainCamera");
+    o->GetTransform()->SetPosition({0, 0, -10});
+    auto* cam = o->AddComponent<Camera>();
+    cam->orthographicSize = orthographicSize;
+    cam->backgroundColor = background;
+    return cam;
+}
+
+int Brightness(Rgba8 p) {
+    return (p.r + p.g + p.b) / 3;
+}
+
+class PlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        counts = &counts_;
+        harness_.Create("counter")->AddComponent<FrameCounter>();
+    }
+    void TearDown() override { counts = nullptr; }
+    Harness harness_;
+    Counts counts_;
+};
+
+// The portrait game screen: a camera 12.8 units tall (100 pixels a unit), a sprite loaded from a
+// PNG whose upper half is white and lower half red, and a label drawn as screen-space overlay.
+TEST_F(PlatformTest, OffscreenRunSavesTheLastFrameWithSpriteAndLabel) {
+    const std::string art = OutputPath("two_tone.png");
+    Bitmap twoTone(20, 20, {255, 0, 0, 255});
+    for (int y = 10; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) twoTone.Set(x, y, {255, 255, 255, 255});
+    ASSERT_TRUE(twoTone.SavePng(art));
+
+    bool contextAtReady = false;
+    auto onReady = [&] {
+        contextAtReady = Graphics::HasContext();
+        MakeCamera(harness_, 6.4f, Color::FromRGBA8(20, 30, 60));
+        SceneObject* o = harness_.Create("Sprite");
+        o->GetTransform()->SetPosition({-1.5f, 2, 0});
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->sprite = Sprite::Create(Texture2D::Load(art), {0.5f, 0.5f}, 10);  // 2 x 2 units
+        Renderer::Of(harness_.GetEngine()).AddOverlayPass([](QuadBatch& batch) {
+            DrawText(batch, "Zanth", {.fontSize = 96, .anchor = TextAnchor::MiddleCenter}, {},
+                     {0, 200, 720, 200}, {1, 1, 1, 1});
+        });
+    };
+    const std::string shot = OutputPath("render_scene.png");
+    std::filesystem::remove(shot);
+    ASSERT_EQ(Platform::RunOffscreen(harness_.GetEngine(), 3, shot, {}, onReady), 0);
+    EXPECT_TRUE(contextAtReady);
+    EXPECT_EQ(counts_.updates, 3);
+    EXPECT_EQ(counts_.quits, 1);
+    EXPECT_FALSE(Graphics::HasContext());
+    EXPECT_EQ(Renderer::Of(harness_.GetEngine()).ScreenTarget(), nullptr);
+
+    auto png = Bitmap::Load(shot);
+    ASSERT_TRUE(png.has_value());
+    ASSERT_EQ(png->Width(), 720);
+    ASSERT_EQ(png->Height(), 1280);
+    const Rgba8 background{20, 30, 60, 255};
+    EXPECT_EQ(png->At(5, 5), background);
+    EXPECT_EQ(png->At(700, 1270), background);
+    // The sprite covers x 110..310, y 740..940 (from the bottom); its white half is the upper one.
+    EXPECT_EQ(png->At(210, 900), (Rgba8{255, 255, 255, 255}));
+    EXPECT_EQ(png->At(210, 780), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(png->At(105, 840), background);
+    EXPECT_EQ(png->At(315, 840), background);
+    EXPECT_EQ(png->At(210, 945), background);
+    // The label's glyphs lie in its box (y 200..400) around the centre, nowhere else.
+    int inLabel = 0, stray = 0;
+    for (int y = 0; y < 1280; y += 2)
+        for (int x = 0; x < 720; x += 2) {
+            if (Brightness(png->At(x, y)) < 200 || (x >= 110 && x < 310 && y >= 740 && y < 940))
+                continue;
+            (y >= 200 && y < 400 && x > 160 && x < 560 ? inLabel : stray)++;
+        }
+    EXPECT_GT(inLabel, 300);
+    EXPECT_EQ(stray, 0);
+}
+
+TEST_F(PlatformTest, OffscreenRunReportsAScreenshotItCannotWrite) {
+    LogCapture log;
+    EXPECT_EQ(
+        Platform::RunOffscreen(harness_.GetEngine(), 1, "/nonexistent/dir/shot.png", {64, 64}), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "/nonexistent/dir/shot.png"));
+    EXPECT_EQ(counts_.quits, 1);
+}
+
+class WindowedTest : public PlatformTest {
+protected:
+    // SDL's offscreen video driver gives a real window and GL context with no display.
+    void SetUp() override {
+        PlatformTest::SetUp();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    const WindowOptions small_{.title = "Zanth test", .logicalWidth = 72, .logicalHeight = 128};
+};
+
+TEST_F(WindowedTest, RunsFramesIntoTheWindowAndQuitsAtTheEnd) {
+    harness_.GetEngine().targetFrameRate = -1;
+    Camera* cam = nullptr;
+    std::vector<Rgba8> seen;
+    auto onReady = [&] {
+        EXPECT_TRUE(Graphics::HasContext());
+        cam = MakeCamera(harness_, 5, {0, 1, 0, 1});
+        cam->postRender.Subscribe([&](Camera*) {
+            seen.push_back(
+                Renderer::Of(harness_.GetEngine()).ScreenTarget()->ReadPixels().At(36, 64));
+        });
+    };
+    ASSERT_EQ(Platform::RunWindowed(harness_.GetEngine(), small_, onReady, 4), 0);
+    EXPECT_EQ(counts_.updates, 4);
+    EXPECT_EQ(counts_.quits, 1);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen.back(), (Rgba8{0, 255, 0, 255}));
+    EXPECT_FALSE(Graphics::HasContext());
+}
+
+TEST_F(WindowedTest, ClosingTheWindowQuitsBeforeTheNextFrame) {
+    auto onReady = [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
+    ASSERT_EQ(Platform::RunWindowed(harness_.GetEngine(), small_, onReady), 0);
+    EXPECT_EQ(counts_.updates, 0);
+    EXPECT_EQ(counts_.quits, 1);
+}
+
+}  // namespace
+}  // namespace engine
