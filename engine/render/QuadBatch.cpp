@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,14 @@ void main() {
     outColor = texture(uTexture, vUv) * vColor;
 }
 )";
+
+// An atlas page holds only the 0..1 range of a texture; clamping beyond it needs the texture
+// itself.
+bool UvsInside(std::span<const Vertex2D> vertices) {
+    for (const Vertex2D& v : vertices)
+        if (v.uv.x < 0 || v.uv.x > 1 || v.uv.y < 0 || v.uv.y > 1) return false;
+    return true;
+}
 
 Rect Intersect(Rect a, Rect b) {
     float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
@@ -102,8 +111,10 @@ bool QuadBatch::Begin(Rect view) {
     active_ = true;
     view_ = view;
     glGetIntegerv(GL_VIEWPORT, viewport_);
-    clips_.assign(1, Rect{static_cast<float>(viewport_[0]), static_cast<float>(viewport_[1]),
-                          static_cast<float>(viewport_[2]), static_cast<float>(viewport_[3])});
+    clipHistory_.assign(1,
+                        Rect{static_cast<float>(viewport_[0]), static_cast<float>(viewport_[1]),
+                             static_cast<float>(viewport_[2]), static_cast<float>(viewport_[3])});
+    clips_.assign(1, 0);
 
     glUseProgram(gl_->program);
     float sx = view.width != 0 ? 2.0f / view.width : 0,
@@ -119,38 +130,33 @@ bool QuadBatch::Begin(Rect view) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
-    ApplyScissor();
-    texture_ = nullptr;
-    textureName_ = 0;
-    return true;
-}
-
-bool QuadBatch::UseTexture(Texture* texture) {
-    if (!texture) texture = Texture2D::White().get();
-    if (texture == texture_ && textureName_ != 0) return true;
-    Flush();
-    unsigned name = texture->GlName();
-    if (name == 0) return false;  // nothing to show (an empty or uncreatable texture)
-    texture_ = texture;
-    textureName_ = name;
     return true;
 }
 
 void QuadBatch::Flush() {
-    if (!active_ || indices_.empty()) return;
+    if (!active_ || ranges_.empty()) return;
+    glUseProgram(gl_->program);
     glBindVertexArray(gl_->vao);
-    glBindTexture(GL_TEXTURE_2D, textureName_);
+    glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, gl_->vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex2D)),
                  vertices_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)), indices_.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
-    stats_.drawCalls++;
-    stats_.triangles += static_cast<int>(indices_.size() / 3);
+    unsigned boundName = 0;
+    size_t boundClip = SIZE_MAX;
+    for (const Range& r : ranges_) {
+        if (r.name != boundName) glBindTexture(GL_TEXTURE_2D, boundName = r.name);
+        if (r.clip != boundClip) SetScissor(clipHistory_[boundClip = r.clip]);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.indexCount), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(r.firstIndex * sizeof(uint16_t)));
+        stats_.drawCalls++;
+        stats_.triangles += static_cast<int>(r.indexCount / 3);
+    }
     vertices_.clear();
     indices_.clear();
+    ranges_.clear();
 }
 
 void QuadBatch::End() {
@@ -159,8 +165,6 @@ void QuadBatch::End() {
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     active_ = false;
-    texture_ = nullptr;
-    textureName_ = 0;
 }
 
 void QuadBatch::DrawQuad(Texture* texture, const Affine2D& toView, Rect local, Rect uv,
@@ -194,11 +198,31 @@ void QuadBatch::DrawTriangles(Texture* texture, std::span<const Vertex2D> vertic
             return;
         }
     }
-    if (!UseTexture(texture)) return;
+    if (!texture) texture = Texture2D::White().get();
     if (vertices_.size() + vertices.size() > kMaxVertices) Flush();
+    // Small image textures draw from a shared atlas page, so that many of them share a call.
+    std::optional<TextureAtlas::Placement> atlas;
+    if (auto* image = dynamic_cast<Texture2D*>(texture); image && UvsInside(vertices))
+        atlas = TextureAtlas::Place(*image);
+    if (atlas) texture = atlas->page;
+    const size_t clip = clips_.back();
+    if (ranges_.empty() || ranges_.back().texture != texture || ranges_.back().clip != clip) {
+        unsigned name = ranges_.empty() || ranges_.back().texture != texture ? texture->GlName()
+                                                                             : ranges_.back().name;
+        if (name == 0) return;  // nothing to show (an empty or uncreatable texture)
+        ranges_.push_back({texture, name, clip, indices_.size(), 0});
+    }
     const auto base = static_cast<uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    if (atlas) {
+        const Rect& a = atlas->uv;
+        for (size_t i = base; i < vertices_.size(); ++i) {
+            Vec2& uv = vertices_[i].uv;
+            uv = {a.x + uv.x * a.width, a.y + uv.y * a.height};
+        }
+    }
     for (uint16_t i : indices) indices_.push_back(static_cast<uint16_t>(base + i));
+    ranges_.back().indexCount += indices.size();
 }
 
 Rect QuadBatch::ToPixels(Rect r) const {
@@ -213,20 +237,16 @@ Rect QuadBatch::ToPixels(Rect r) const {
 
 void QuadBatch::PushClip(Rect viewRect) {
     if (!active_) return;
-    Flush();
-    clips_.push_back(Intersect(clips_.back(), ToPixels(viewRect)));
-    ApplyScissor();
+    clipHistory_.push_back(Intersect(clipHistory_[clips_.back()], ToPixels(viewRect)));
+    clips_.push_back(clipHistory_.size() - 1);
 }
 
 void QuadBatch::PopClip() {
     if (!active_ || clips_.size() <= 1) return;
-    Flush();
     clips_.pop_back();
-    ApplyScissor();
 }
 
-void QuadBatch::ApplyScissor() {
-    const Rect& c = clips_.back();
+void QuadBatch::SetScissor(const Rect& c) {
     auto x0 = static_cast<GLint>(std::lround(c.xMin())),
          y0 = static_cast<GLint>(std::lround(c.yMin()));
     auto x1 = static_cast<GLint>(std::lround(c.xMax())),

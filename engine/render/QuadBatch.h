@@ -1,6 +1,7 @@
 #pragma once
 // QuadBatch: draws textured, tinted quads and triangle lists into the bound framebuffer, gathering
-// consecutive draws with the same texture into one GL draw call. Positions are in "view units"
+// consecutive draws with the same texture and clip into one GL draw call; the geometry of a whole
+// batch goes to GL in one upload when it is flushed. Positions are in "view units"
 // (world units for a camera, pixels for screen space): Begin maps a view rectangle onto the current
 // viewport. Draws appear in call order with straight-alpha blending. GL state is set at Begin, so
 // anything native code changed between batches is put right. Main thread; needs a context.
@@ -66,19 +67,25 @@ public:
 private:
     struct Resources;
     bool EnsureResources();
-    bool UseTexture(Texture* texture);
-    void ApplyScissor();
+    void SetScissor(const Rect& pixels);
     Rect ToPixels(Rect viewRect) const;
 
     std::unique_ptr<Resources> gl_;
     std::vector<Vertex2D> vertices_;
     std::vector<uint16_t> indices_;
-    Texture* texture_ = nullptr;
-    unsigned textureName_ = 0;
+    // Consecutive triangles drawn with one texture and one clip.
+    struct Range {
+        Texture* texture;
+        unsigned name;
+        size_t clip;  // index into clips_ history
+        size_t firstIndex, indexCount;
+    };
+    std::vector<Range> ranges_;
+    std::vector<Rect> clipHistory_;  // every clip in force during the batch, in pixels
     bool active_ = false;
     Rect view_;
     int viewport_[4] = {0, 0, 0, 0};
-    std::vector<Rect> clips_;  // in framebuffer pixels
+    std::vector<size_t> clips_;  // the clip stack, as indices into clipHistory_
     Stats stats_;
 };
 

@@ -3,17 +3,24 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 namespace {
@@ -23,6 +30,41 @@ std::unordered_map<const Engine*, std::weak_ptr<Renderer>>& Installed() {
     static std::unordered_map<const Engine*, std::weak_ptr<Renderer>> map;
     return map;
 }
+
+// Draws one particle system as a drawable of the frame (never registered, so never tracked).
+class ParticleDrawable : public Drawable {
+public:
+    explicit ParticleDrawable(ParticleSystem* system)
+        : system_(system), layer_(SortingLayers::ValueOf("Default")) {
+        if (auto* r = system->GetComponent<ParticleSystemRenderer>()) {
+            sprite_ = r->sprite;
+            layer_ = SortingLayers::ValueOf(r->sortingLayerName);
+            order_ = r->sortingOrder;
+        }
+        if (!sprite_) sprite_ = ParticleSystemRenderer::DefaultParticle();
+    }
+    [[nodiscard]] int SortingLayerValue() const override { return layer_; }
+    [[nodiscard]] int SortingOrder() const override { return order_; }
+    [[nodiscard]] float SortDepth() const override { return system_->GetTransform()->Position().z; }
+    [[nodiscard]] int ObjectLayer() const override { return system_->GetSceneObject()->Layer(); }
+    [[nodiscard]] std::optional<Rect> WorldRect() const override { return std::nullopt; }
+    void Draw(QuadBatch& batch, const Camera&) override {
+        const Vec2 size = sprite_->Size();
+        const float longest = std::max(size.x, size.y);
+        const float unit = longest > 0 ? 1 / longest : 1;
+        for (const Particle& p : system_->Particles()) {
+            if (p.alpha <= 0 || p.size <= 0) continue;
+            float s = p.size * unit;
+            batch.DrawSprite(*sprite_, Affine2D::TRS({p.position.x, p.position.y}, 0, {s, s}),
+                             p.color.WithAlpha(p.color.a * p.alpha));
+        }
+    }
+
+private:
+    ParticleSystem* system_;
+    std::shared_ptr<Sprite> sprite_;
+    int layer_, order_ = 0;
+};
 
 // A drawable with its sort keys read once per camera.
 struct SortEntry {
@@ -82,14 +124,22 @@ void Renderer::Render() {
         glViewport(0, 0, screen_->Width(), screen_->Height());
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        std::vector<std::unique_ptr<ParticleDrawable>> particles;
+        std::vector<Drawable*> extras;
+        for (ParticleSystem* system : ParticleSystem::ActiveSystems())
+            if (system->ParticleCount() > 0) {
+                particles.push_back(std::make_unique<ParticleDrawable>(system));
+                extras.push_back(particles.back().get());
+            }
         std::vector<Ref<Camera>> order(cameras.begin(), cameras.end());
         for (Ref<Camera>& cam : order)
-            if (cam && cam->IsActiveAndEnabled()) DrawCamera(*cam);
+            if (cam && cam->IsActiveAndEnabled()) DrawCamera(*cam, extras);
         DrawOverlays();
         gl::CheckErrors("Renderer frame");
     }
     TrackVisibility(cameras);
     TextCache::Shared().EndFrame();
+    TextureAtlas::EndFrame();
 }
 
 bool Renderer::BindTarget(Camera& camera, Rect& viewport) {
@@ -110,7 +160,7 @@ bool Renderer::BindTarget(Camera& camera, Rect& viewport) {
     return true;
 }
 
-void Renderer::DrawCamera(Camera& camera) {
+void Renderer::DrawCamera(Camera& camera, const std::vector<Drawable*>& extras) {
     Ref<Camera> alive(&camera);
     Engine::Current().RunGuarded("Camera render", [&] {
         Rect vp;
@@ -129,9 +179,12 @@ void Renderer::DrawCamera(Camera& camera) {
             glDisable(GL_SCISSOR_TEST);
         }
         std::vector<SortEntry> seen;
-        for (Drawable* d : Drawable::Registered())
+        auto consider = [&](Drawable* d) {
             if (CameraSees(camera, *d))
                 seen.push_back({d->SortingLayerValue(), d->SortingOrder(), d->SortDepth(), d});
+        };
+        for (Drawable* d : Drawable::Registered()) consider(d);
+        for (Drawable* d : extras) consider(d);
         std::stable_sort(seen.begin(), seen.end(), DrawsBefore);
         if (batch_->Begin(camera.WorldView())) {
             for (const SortEntry& e : seen) e.drawable->Draw(*batch_, camera);

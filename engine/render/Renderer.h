@@ -6,12 +6,14 @@
 //   1. The screen target is cleared to black.
 //   2. Each enabled camera in ascending depth: its target (a RenderTexture, or the screen) gets
 //      its pixel rect as viewport and is cleared as its clear flags say; the drawables it sees are
-//      drawn by sorting layer, order in layer, farther z first, then registration order; then its
+//      drawn (with the particles of every active particle system, see ParticleSystemRenderer) by
+//      sorting layer, order in layer, farther z first, then registration order; then its
 //      command buffers run (native plugin events, GL context current); then its postRender event
 //      and Camera::OnPostRenderAny().
 //   3. Overlay passes (screen-space UI) in ascending order, in screen pixels with the origin at the
 //      bottom-left, on the screen target.
-//   4. Visibility changes are reported (Drawable::VisibilityChanged), then the text cache ages.
+//   4. Visibility changes are reported (Drawable::VisibilityChanged), then the text cache and
+//      the texture atlas age.
 // Without a screen target or a graphics context (headless runs) nothing is drawn and steps 2-3
 // are skipped, but visibility is still tracked against the cameras. Main thread only.
 #include <functional>
@@ -67,7 +69,7 @@ private:
         OverlayPass fn;
     };
     bool CanDraw() const;
-    void DrawCamera(Camera& camera);
+    void DrawCamera(Camera& camera, const std::vector<Drawable*>& extras);
     bool BindTarget(Camera& camera, Rect& viewport);
     void DrawOverlays();
     void TrackVisibility(const std::vector<Camera*>& cameras);

@@ -5,11 +5,15 @@
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 
 Texture2D::Texture2D(int width, int height) : pixels_(width, height) {}
 Texture2D::Texture2D(Bitmap pixels) : pixels_(std::move(pixels)) {}
+Texture2D::~Texture2D() {
+    TextureAtlas::Forget(this);
+}
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
     auto bitmap = Bitmap::Load(path);
@@ -29,6 +33,7 @@ const std::shared_ptr<Texture2D>& Texture2D::White() {
 void Texture2D::SetPixel(int x, int y, Color c) {
     pixels_.Set(x, y, Rgba8::FromColor(c));
     dirty_ = true;
+    ++revision_;
 }
 
 bool Texture2D::SetPixels(int width, int height, std::span<const uint8_t> rgba, bool topRowFirst) {
@@ -44,12 +49,14 @@ bool Texture2D::SetPixels(int width, int height, std::span<const uint8_t> rgba, 
         std::memcpy(pixels_.Data(), rgba.data(), static_cast<size_t>(width) * height * 4);
     }
     dirty_ = true;
+    ++revision_;
     return true;
 }
 
 void Texture2D::SetBitmap(Bitmap pixels) {
     pixels_ = std::move(pixels);
     dirty_ = true;
+    ++revision_;
 }
 
 unsigned Texture2D::GlName() {

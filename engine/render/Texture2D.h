@@ -37,15 +37,22 @@ public:
     void SetBitmap(Bitmap pixels);
     [[nodiscard]] const Bitmap& Pixels() const { return pixels_; }
 
-    // Counts uploads to the GL texture since creation (a cache that re-uploads shows up here).
+    // Counts uploads of its pixels to GL, to its own texture or to an atlas page (a cache that
+    // uploads again shows up here).
     [[nodiscard]] int UploadCount() const { return uploads_; }
+    // Changes with every pixel write.
+    [[nodiscard]] uint64_t Revision() const { return revision_; }
+
+    ~Texture2D() override;
 
 private:
+    friend class TextureAtlas;
     Bitmap pixels_;
     GlObject gl_{GlObject::Kind::Texture};
     int glWidth_ = 0, glHeight_ = 0;
     bool dirty_ = true;
     int uploads_ = 0;
+    uint64_t revision_ = 1;
 };
 
 }  // namespace engine

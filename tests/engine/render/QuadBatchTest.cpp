@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureAtlas.h"
 #include "tests/engine/render/Offscreen.h"
 
 namespace engine::test {
@@ -74,14 +80,20 @@ TEST_F(QuadBatchTest, TintMultipliesAndAlphaBlendsOverWhatIsThere) {
     EXPECT_TRUE(Near(pixels.At(50, 10), {128, 0, 128, 255}));
 }
 
+// 8 x 8 texels in four quadrants: red bottom-left, green bottom-right, blue top-left, white
+// top-right.
+std::shared_ptr<Texture2D> Quadrants(FilterMode filter) {
+    auto tex = std::make_shared<Texture2D>(8, 8);
+    tex->filterMode = filter;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            tex->SetPixel(x, y,
+                          y < 4 ? (x < 4 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1})
+                                : (x < 4 ? Color{0, 0, 1, 1} : Color{1, 1, 1, 1}));
+    return tex;
+}
+
 TEST_F(QuadBatchTest, UvRectSelectsAndMirrorsTheTexture) {
-    // 2 x 2 texels: red bottom-left, green bottom-right, blue top-left, white top-right.
-    auto tex = std::make_shared<Texture2D>(2, 2);
-    tex->filterMode = FilterMode::Point;
-    tex->SetPixel(0, 0, {1, 0, 0, 1});
-    tex->SetPixel(1, 0, {0, 1, 0, 1});
-    tex->SetPixel(0, 1, {0, 0, 1, 1});
-    tex->SetPixel(1, 1, {1, 1, 1, 1});
     struct UvCase {
         const char* name;
         Rect uv;
@@ -93,37 +105,99 @@ TEST_F(QuadBatchTest, UvRectSelectsAndMirrorsTheTexture) {
         {"horizontal mirror", {1, 0, -1, 1}, kGreen, kRed, kWhite, kBlue},
         {"both", {1, 1, -1, -1}, kWhite, kBlue, kGreen, kRed},
         {"right column only", {0.5f, 0, 0.5f, 1}, kGreen, kGreen, kWhite, kWhite},
+        // Beyond 0..1 the edge texels repeat (clamping), never a neighbour in an atlas page.
+        {"clamped beyond the edge", {0.5f, 0, 1, 1}, kGreen, kGreen, kWhite, kWhite},
     };
-    for (const UvCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        QuadBatch batch;
-        ASSERT_TRUE(batch.Begin({0, 0, 64, 64}));
-        batch.DrawQuad(tex.get(), {}, {0, 0, 64, 64}, c.uv, Color::White());
-        batch.End();
-        Bitmap pixels = Read();
-        EXPECT_TRUE(Near(pixels.At(16, 16), c.bottomLeft));
-        EXPECT_TRUE(Near(pixels.At(48, 16), c.bottomRight));
-        EXPECT_TRUE(Near(pixels.At(16, 48), c.topLeft));
-        EXPECT_TRUE(Near(pixels.At(48, 48), c.topRight));
+    // A point-filtered texture draws from its own GL texture, a filtered one from the atlas.
+    for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
+        auto tex = Quadrants(filter);
+        for (const UvCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (filter == FilterMode::Point ? " (point)" : " (atlas)"));
+            QuadBatch batch;
+            ASSERT_TRUE(batch.Begin({0, 0, 64, 64}));
+            batch.DrawQuad(tex.get(), {}, {0, 0, 64, 64}, c.uv, Color::White());
+            batch.End();
+            Bitmap pixels = Read();
+            EXPECT_TRUE(Near(pixels.At(12, 12), c.bottomLeft));
+            EXPECT_TRUE(Near(pixels.At(52, 12), c.bottomRight));
+            EXPECT_TRUE(Near(pixels.At(12, 52), c.topLeft));
+            EXPECT_TRUE(Near(pixels.At(52, 52), c.topRight));
+        }
     }
 }
 
-TEST_F(QuadBatchTest, ConsecutiveDrawsWithOneTextureShareADrawCall) {
-    auto a = Texture2D::Solid({1, 0, 0, 1});
-    auto b = Texture2D::Solid({0, 1, 0, 1});
-    QuadBatch batch;
-    ASSERT_TRUE(batch.Begin({0, 0, 64, 64}));
-    for (int i = 0; i < 10; ++i)
-        batch.DrawQuad(a.get(), {}, {float(i), 0, 1, 1}, {0, 0, 1, 1}, Color::White());
-    batch.Flush();
-    EXPECT_EQ(batch.GetStats().drawCalls, 1);
-    EXPECT_EQ(batch.GetStats().triangles, 20);
-    batch.ResetStats();
-    for (int i = 0; i < 10; ++i)
-        batch.DrawQuad((i % 2 ? a : b).get(), {}, {float(i), 0, 1, 1}, {0, 0, 1, 1},
-                       Color::White());
-    batch.End();
-    EXPECT_EQ(batch.GetStats().drawCalls, 10);
+TEST_F(QuadBatchTest, SmallTexturesShareADrawCallThroughTheAtlas) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<Texture2D>(Color)> make;
+        int expectedCalls;
+    };
+    auto solid = [](Color c) { return Texture2D::Solid(c, 4, 4); };
+    auto repeating = [](Color c) {
+        auto t = Texture2D::Solid(c, 4, 4);
+        t->wrapMode = WrapMode::Repeat;
+        return t;
+    };
+    auto wide = [](Color c) { return Texture2D::Solid(c, TextureAtlas::kMaxItemWidth + 1, 2); };
+    const Case cases[] = {
+        {"small filtered textures", solid, 1},
+        {"repeating textures draw on their own", repeating, 16},
+        {"too wide for a page", wide, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::shared_ptr<Texture2D>> textures;
+        auto colour = [](int i) { return Color{(i % 4) / 3.0f, (i / 4) / 3.0f, 1, 1}; };
+        for (int i = 0; i < 16; ++i) textures.push_back(c.make(colour(i)));
+        QuadBatch batch;
+        ASSERT_TRUE(batch.Begin({0, 0, 64, 64}));
+        for (int i = 0; i < 16; ++i)
+            batch.DrawQuad(textures[i].get(), {}, {float(i % 4) * 16, float(i / 4) * 16, 16, 16},
+                           {0, 0, 1, 1}, Color::White());
+        batch.End();
+        EXPECT_EQ(batch.GetStats().drawCalls, c.expectedCalls);
+        Bitmap pixels = Read();
+        for (int i = 0; i < 16; ++i) {  // each tile its own colour, right up to its edges
+            int x0 = (i % 4) * 16, y0 = (i / 4) * 16;
+            EXPECT_TRUE(Near(pixels.At(x0, y0), Rgba8::FromColor(colour(i)))) << i;
+            EXPECT_TRUE(Near(pixels.At(x0 + 15, y0 + 15), Rgba8::FromColor(colour(i)))) << i;
+        }
+    }
+}
+
+TEST_F(QuadBatchTest, AFullAtlasFallsBackThenMakesRoomAtTheFrameEnd) {
+    TextureAtlas::Clear();
+    // Each of these fills a third of a page, so the pages hold twelve.
+    const int w = TextureAtlas::kMaxItemWidth, h = TextureAtlas::kMaxItemHeight;
+    std::vector<std::shared_ptr<Texture2D>> textures;
+    for (int i = 0; i < 3 * TextureAtlas::kMaxPages + 1; ++i)
+        textures.push_back(
+            Texture2D::Solid({i % 2 ? 1.0f : 0.0f, 0, i % 2 ? 0.0f : 1.0f, 1}, w, h));
+    auto drawAll = [&] {
+        QuadBatch batch;
+        ASSERT_TRUE(batch.Begin({0, 0, 64, 64}));
+        for (size_t i = 0; i < textures.size(); ++i)
+            if (textures[i])
+                batch.DrawQuad(textures[i].get(), {}, {float(i) * 4, 0, 4, 64}, {0, 0, 1, 1},
+                               Color::White());
+        batch.End();
+        Bitmap pixels = Read();
+        for (size_t i = 0; i < textures.size(); ++i) {
+            if (!textures[i]) continue;
+            EXPECT_TRUE(Near(pixels.At(int(i) * 4 + 2, 32), i % 2 ? kRed : kBlue)) << i;
+        }
+    };
+    drawAll();
+    EXPECT_EQ(TextureAtlas::PageCount(), static_cast<size_t>(TextureAtlas::kMaxPages));
+    EXPECT_EQ(textures.back()->UploadCount(), 1);     // it found no room and drew on its own
+    for (int i = 3; i < 6; ++i) textures[i].reset();  // the second page's textures go
+    TextureAtlas::EndFrame();  // empties the page with the least left on it: the second
+    drawAll();
+    EXPECT_EQ(textures.back()->UploadCount(), 2);  // now packed
+    EXPECT_EQ(textures[0]->UploadCount(), 1);      // the first page was left alone
+    EXPECT_EQ(TextureAtlas::PageCount(), static_cast<size_t>(TextureAtlas::kMaxPages));
+    TextureAtlas::Clear();
 }
 
 TEST_F(QuadBatchTest, ClipsNestAndPop) {

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -184,6 +186,46 @@ TEST_F(RendererTest, LogicalScreenScalesOntoALargerTarget) {
     EXPECT_EQ(frame.Width(), kWidth * 2);
     EXPECT_TRUE(Near(frame.At(72 + 24, 128 + 24), kRed));
     EXPECT_TRUE(Near(frame.At(72 + 28, 128), kBlack));
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(RendererTest, ParticlesDrawAsDotsSortedByTheirRenderer) {
+    camera_->backgroundColor = {0, 0, 0, 1};
+    SpriteRenderer* behind = MakeSprite("sprite", {2, 0, 0}, {0, 0, 1, 1}, {2, 2});
+    behind->sortingOrder = 1;
+    SceneObject* o = harness_->Create("Sparks");
+    o->GetTransform()->SetPosition({0, 0, 0});
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->startSpeed = 0;
+    ps->startSize = 2;
+    ps->startLifetime = 100;
+    ps->fadeOut = false;
+    ps->startColor = {1, 0, 0, 1};
+    ps->Emit(1);
+    Bitmap frame = Frame();
+    EXPECT_TRUE(Near(At(frame, {0, 0}), kRed, 40));  // the dot's soft centre
+    EXPECT_TRUE(Near(At(frame, {0, 1.8f}), kBlack, 10));
+
+    // A renderer gives the particles a sprite and an order: a square above the sprite.
+    SceneObject* p = ps->GetSceneObject();
+    p->GetTransform()->SetPosition({1.5f, 0, 0});
+    ps->Clear();
+    ps->Emit(1);
+    auto* look = p->AddComponent<ParticleSystemRenderer>();
+    look->sprite = Sprite::Solid(Color::White(), 4, 4, {0.5f, 0.5f}, 4);
+    look->sortingOrder = 2;
+    frame = Frame();
+    EXPECT_TRUE(Near(At(frame, {1.8f, 0.8f}), kRed));  // over the blue sprite
+    look->sortingOrder = 0;
+    frame = Frame();
+    EXPECT_TRUE(Near(At(frame, {1.8f, 0.8f}), kBlue));
+    EXPECT_TRUE(Near(At(frame, {0.7f, 0.8f}), kRed));
 }
 
 }  // namespace
