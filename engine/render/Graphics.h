@@ -16,6 +16,9 @@ public:
     [[nodiscard]] static bool UvStartsAtTop() { return false; }
     // The engine's name for the graphics API in use.
     [[nodiscard]] static const char* DeviceTypeName() { return "OpenGLES3"; }
+    // Whether a scriptable render pipeline asset is configured. This engine draws with its one
+    // built-in renderer, so never: per-camera work hooks onto the cameras' post-render callbacks.
+    [[nodiscard]] static bool HasRenderPipelineAsset() { return false; }
 
     // True while a context is current on this thread.
     [[nodiscard]] static bool HasContext();

@@ -77,7 +77,7 @@ private:
     struct Range {
         Texture* texture;
         unsigned name;
-        size_t clip;  // index into clips_ history
+        size_t clip;  // index into clipHistory_
         size_t firstIndex, indexCount;
     };
     std::vector<Range> ranges_;

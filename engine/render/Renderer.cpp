@@ -43,11 +43,14 @@ public:
         }
         if (!sprite_) sprite_ = ParticleSystemRenderer::DefaultParticle();
     }
+    // False once a callback of an earlier camera destroyed the system.
+    [[nodiscard]] bool Alive() const { return system_; }
     [[nodiscard]] int SortingLayerValue() const override { return layer_; }
     [[nodiscard]] int SortingOrder() const override { return order_; }
     [[nodiscard]] float SortDepth() const override { return system_->GetTransform()->Position().z; }
     [[nodiscard]] int ObjectLayer() const override { return system_->GetSceneObject()->Layer(); }
     [[nodiscard]] std::optional<Rect> WorldRect() const override { return std::nullopt; }
+    [[nodiscard]] bool DrawsFor(const Camera&) const override { return Alive(); }
     void Draw(QuadBatch& batch, const Camera&) override {
         const Vec2 size = sprite_->Size();
         const float longest = std::max(size.x, size.y);
@@ -61,7 +64,7 @@ public:
     }
 
 private:
-    ParticleSystem* system_;
+    Ref<ParticleSystem> system_;
     std::shared_ptr<Sprite> sprite_;
     int layer_, order_ = 0;
 };

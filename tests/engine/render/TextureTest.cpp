@@ -216,6 +216,7 @@ TEST_F(RenderTextureTest, WhatIsDrawnIntoItShowsUprightWhenDrawn) {
 TEST(Graphics, ReportsGlFactsAndContextLife) {
     EXPECT_FALSE(Graphics::UvStartsAtTop());
     EXPECT_STREQ(Graphics::DeviceTypeName(), "OpenGLES3");
+    EXPECT_FALSE(Graphics::HasRenderPipelineAsset());
     EXPECT_FALSE(Graphics::HasContext());
     uint64_t before = Graphics::ContextGeneration();
     {
