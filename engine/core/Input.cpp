@@ -9,6 +9,7 @@ void InputState::BeginFrame() {
     keysDown.clear();
     keysUp.clear();
     mouseScroll = {};
+    inputString.clear();
     // Ended touches leave; the rest are stationary until an event moves them.
     std::erase_if(touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -55,6 +56,7 @@ void InputState::BeginFrame() {
                 keysHeld.erase(ev.key);
                 keysUp.insert(ev.key);
                 break;
+            case InputEvent::Kind::Text: inputString += ev.key; break;
         }
     }
 }
@@ -93,6 +95,10 @@ void Input::InjectTouch(int finger, TouchPhase phase, Vec2 p) {
 }
 void Input::InjectKey(const std::string& key, bool down) {
     S().queue.push_back({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, 0, key});
+}
+const std::string& Input::InputString() { return S().inputString; }
+void Input::InjectText(const std::string& utf8) {
+    S().queue.push_back({InputEvent::Kind::Text, {}, 0, utf8});
 }
 void Input::InjectScroll(Vec2 d) { S().queue.push_back({InputEvent::Kind::Scroll, d, 0, {}}); }
 

@@ -22,11 +22,11 @@ struct Touch {
 // Raw events queued for the next input step.
 struct InputEvent {
     enum class Kind { PointerDown, PointerUp, PointerMove, TouchDown, TouchMove, TouchUp, KeyDown,
-                      KeyUp, Scroll };
+                      KeyUp, Scroll, Text };
     Kind kind;
     Vec2 position;
     int button = 0;   // mouse button, or finger id for touches
-    std::string key;  // key name for key events ("escape", "space", "a", ...)
+    std::string key;  // key name for key events ("escape", "space", "a", ...); typed text
 };
 
 struct InputState {
@@ -38,6 +38,7 @@ struct InputState {
     bool up[kButtons] = {};
     std::vector<Touch> touches;
     std::unordered_set<std::string> keysHeld, keysDown, keysUp;
+    std::string inputString;  // text typed since the previous frame (UTF-8)
     std::vector<InputEvent> queue;
 
     // Applies the queued events: the input step of a frame.
@@ -56,6 +57,8 @@ public:
     [[nodiscard]] static bool GetKeyDown(const std::string& key);
     [[nodiscard]] static bool GetKey(const std::string& key);
     [[nodiscard]] static bool GetKeyUp(const std::string& key);
+    // The text typed since the previous frame, UTF-8 (empty when none).
+    [[nodiscard]] static const std::string& InputString();
 
     // Injection (platform layer and tests); takes effect at the next frame's input step.
     static void InjectPointerDown(Vec2 position, int button = 0);
@@ -64,6 +67,7 @@ public:
     static void InjectTouch(int fingerId, TouchPhase phase, Vec2 position);
     static void InjectKey(const std::string& key, bool down);
     static void InjectScroll(Vec2 delta);
+    static void InjectText(const std::string& utf8);
 };
 
 }  // namespace engine

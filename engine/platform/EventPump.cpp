@@ -136,6 +136,9 @@ bool EventPump::Handle(const SDL_Event& e) {
             Input::InjectKey(name, e.type == SDL_KEYDOWN);
             return true;
         }
+        case SDL_TEXTINPUT:
+            Input::InjectText(e.text.text);
+            return true;
         default:
             return false;
     }

@@ -71,6 +71,13 @@ TEST(Input, DownAndUpLastOneFrameHeldInBetween) {
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(7)) << "unknown buttons read as up";
 
+    Input::InjectText("h");
+    Input::InjectText("é");
+    h.Step();
+    EXPECT_EQ(Input::InputString(), "hé");
+    h.Step();
+    EXPECT_EQ(Input::InputString(), "") << "typed text lasts one frame";
+
     Input::InjectTouch(3, TouchPhase::Began, {5, 5});
     h.Step();
     ASSERT_EQ(Input::TouchCount(), 1);
