@@ -83,10 +83,6 @@ bool EventSystem::IsPointerOverUI() {
     return e && e->overUI_;
 }
 
-void EventSystem::InjectText(const std::string& utf8) {
-    Ensure().pendingText_ += utf8;
-}
-
 void EventSystem::OnEnable() {
     Registry().push_back(this);
     hookId_ = Engine::Current().AddHook(
@@ -140,8 +136,6 @@ void EventSystem::SetSelected(SceneObject* object) {
 }
 
 void EventSystem::Process() {
-    frameText_ = std::move(pendingText_);
-    pendingText_.clear();
     Canvas::ForceUpdateCanvases();
 
     bool touch = Input::TouchCount() > 0;

@@ -22,7 +22,6 @@
 //   - select/deselect as a press moves the selection to the nearest select handler at or above the
 //     hit (or to nothing), and update-selected to the selected object every step.
 // A press whose topmost hit is a document element goes to that document instead (see UIDocument).
-#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -55,11 +54,6 @@ public:
     // Moves the selection, sending deselect to the old object and select to the new one.
     void SetSelected(SceneObject* object);
 
-    // Typed text (UTF-8) from the platform's text input; it reaches the selected object at the
-    // next input step, where FrameText() holds it for that step.
-    static void InjectText(const std::string& utf8);
-    [[nodiscard]] const std::string& FrameText() const { return frameText_; }
-
     // One input step now (the hook runs it; a test may call it directly).
     void Process();
 
@@ -87,8 +81,6 @@ private:
     bool hasLastPosition_ = false;
     bool overUI_ = false;
     Ref<SceneObject> selected_;
-    std::string pendingText_;
-    std::string frameText_;
     int hookId_ = 0;
 };
 

@@ -95,11 +95,9 @@ void InputField::OnDeselect() {
 
 void InputField::OnUpdateSelected() {
     if (!focused_) return;
-    EventSystem* es = EventSystem::Current();
-    std::string typed = es ? es->FrameText() : std::string();
     std::string next = text_;
     if (Input::GetKeyDown("backspace")) PopLastCharacter(next);
-    next += typed;
+    next += Input::InputString();
     if (next != text_) Set(next, true);
     if (Input::GetKeyDown("return") || Input::GetKeyDown("enter") || Input::GetKeyDown("escape"))
         DeactivateInputField();

@@ -1,6 +1,6 @@
 #pragma once
 // InputField: editable single-line text. A press selects and focuses it; while focused, text typed
-// on the keyboard (EventSystem::InjectText, from the platform) is appended and "backspace" removes
+// on the keyboard (Input::InputString) is appended and "backspace" removes
 // the last character; "return", "enter" or "escape", or a press elsewhere, ends the edit.
 // `onValueChanged` is raised with the text after every change (also from SetText),
 // `onEndEdit` with the text when an edit ends. The text is shown in `textComponent`, and

@@ -25,13 +25,13 @@ TEST_F(WidgetsTest, InputFieldEditsTypedTextAndReportsChangesAndTheEnd) {
     field->onValueChanged.Subscribe([&](const std::string& t) { changes.push_back(t); });
     field->onEndEdit.Subscribe([&](const std::string& t) { ends.push_back(t); });
 
-    EventSystem::InjectText("lost");  // nothing focused: typing goes nowhere
+    Input::InjectText("lost");  // nothing focused: typing goes nowhere
     harness_.Step();
     harness_.Click({10, 10});
     ASSERT_TRUE(field->IsFocused());
-    EventSystem::InjectText("h\xC3\xA9");  // "hé"
+    Input::InjectText("h\xC3\xA9");  // "hé"
     harness_.Step();
-    EventSystem::InjectText("llo");
+    Input::InjectText("llo");
     harness_.Step();
     Input::InjectKey("backspace", true);
     harness_.Step();
