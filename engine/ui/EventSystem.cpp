@@ -229,12 +229,13 @@ void EventSystem::PressDown(Press& p, const RaycastResult& top) {
         if (d.button == PointerButton::Left) doc->PointerDown(d.position);
         return;
     }
-    SceneObject* hit = top.gameObject.Get();
-    SetSelected(ExecuteEvents::GetEventHandler<ISelectHandler>(hit));
-    d.rawPointerPress = hit;
+    // Handlers may destroy what was hit, so the hit is read again after each of them.
+    auto hit = [&top] { return top.gameObject.Get(); };
+    SetSelected(ExecuteEvents::GetEventHandler<ISelectHandler>(hit()));
+    d.rawPointerPress = hit();
     SceneObject* target = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    SceneObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+        hit(), [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    SceneObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit());
     if (!target) target = click;
     d.pointerPress = target;
     d.pointerClick = click;
@@ -244,7 +245,7 @@ void EventSystem::PressDown(Press& p, const RaycastResult& top) {
         target && p.lastClickTarget.Get() == target && now - p.lastClickTime < kDoubleClickSeconds;
     d.clickCount = repeat ? d.clickCount + 1 : 1;
 
-    d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit());
     if (SceneObject* drag = d.pointerDrag.Get())
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(
             drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
@@ -284,12 +285,12 @@ void EventSystem::Release(Press& p, const RaycastResult& top) {
         p.document = nullptr;
         return;
     }
-    SceneObject* hit = top.gameObject.Get();
+    auto hit = [&top] { return top.gameObject.Get(); };
     if (SceneObject* press = d.pointerPress.Get())
         ExecuteEvents::Execute<IPointerUpHandler>(press,
                                                   [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     SceneObject* clickNow =
-        top.graphic ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit) : nullptr;
+        top.graphic ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit()) : nullptr;
     if (SceneObject* click = d.pointerClick.Get();
         click && click == clickNow && d.eligibleForClick) {
         p.lastClickTarget = d.pointerPress.Get() ? d.pointerPress.Get() : click;
@@ -299,7 +300,7 @@ void EventSystem::Release(Press& p, const RaycastResult& top) {
     }
     if (d.dragging) {
         if (top.graphic)
-            ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit,
+            ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit(),
                                                           [&](IDropHandler& h) { h.OnDrop(d); });
         if (SceneObject* drag = d.pointerDrag.Get())
             ExecuteEvents::Execute<IEndDragHandler>(drag,
