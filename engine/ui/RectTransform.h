@@ -5,7 +5,10 @@
 // the anchored position (the pivot's offset from the anchor reference point) and the size delta
 // (its size minus the anchors' span). The local position always follows from these, so parents
 // that resize move and stretch their children at once, and a new parent re-places the rectangle.
-// A parent that is not a rect transform counts as a zero rectangle at its origin.
+// A parent that is not a rect transform counts as a zero rectangle at its origin. A new rect
+// transform is 100 x 100 with its anchors and pivot at the centre. User-interface components
+// (canvases, graphics, controls, layout) give their object a rect transform at their creation
+// hook when it has a plain one; builders should make such objects with Create.
 #include <array>
 
 #include "engine/core/Math.h"
