@@ -8,9 +8,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/render/RenderResources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -31,8 +31,9 @@ namespace demo {
 namespace {
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, float pixelsPerUnit = 100) {
-    auto texture = Texture2D::Load((Resources::Root() / (path + ".png")).string());
-    return texture ? Sprite::Create(texture, {0.5f, 0.5f}, pixelsPerUnit) : Sprite::Solid(Color::White());
+    auto loaded = Resources::Load<Sprite>(path);
+    return loaded ? Sprite::Create(loaded->GetTexture(), {0.5f, 0.5f}, pixelsPerUnit)
+                  : Sprite::Solid(Color::White());
 }
 
 RectTransform* Box(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -119,7 +120,7 @@ void BuildCanvas(Scene& scene) {
     });
 
     // A scroll view over a column of rows.
-    RectTransform* view = Box("ScrollView", root, {0.5f, 0.5f}, {0, -200}, {600, 300});
+    RectTransform* view = Box("ScrollView", root, {0.5f, 0.5f}, {0, -170}, {600, 300});
     view->GetSceneObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.35f);
     view->GetSceneObject()->AddComponent<RectMask2D>();
     auto* scroll = view->GetSceneObject()->AddComponent<ScrollRect>();
@@ -143,7 +144,7 @@ void BuildCanvas(Scene& scene) {
     scroll->content = content;
 
     // A video, when the packaged content has one.
-    RectTransform* videoBox = Box("Video", root, {0.5f, 0}, {0, 150}, {240, 240});
+    RectTransform* videoBox = Box("Video", root, {0.5f, 0}, {0, 135}, {240, 240});
     auto* raw = videoBox->GetSceneObject()->AddComponent<RawImage>();
     auto* player = videoBox->GetSceneObject()->AddComponent<VideoPlayer>();
     std::filesystem::path videoDir = Resources::Root() / "Reference";
@@ -165,6 +166,7 @@ void BuildCanvas(Scene& scene) {
 }  // namespace
 
 void RegisterDemoScene(SceneManager& scenes) {
+    RegisterRenderLoaders();
     scenes.Register(kDemoSceneName, [](Scene& scene) {
         BuildWorld(scene);
         BuildCanvas(scene);

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderResources.h"
+#include "engine/storage/Resources.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/QuadBatch.h"
@@ -242,3 +244,19 @@ TEST(Graphics, ReportsGlFactsAndContextLife) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace {
+
+TEST(RenderResources, PackagedPngsLoadAsSpritesAndTexturesByResourcePath) {
+    engine::RegisterRenderLoaders();
+    auto sprite = engine::Resources::Load<engine::Sprite>("Sprites/Bubbles/Red");
+    ASSERT_TRUE(sprite) << "the packaged bubble art loads by its resource path";
+    EXPECT_EQ(sprite->PixelRect().width, 128);
+    EXPECT_EQ(sprite->Pivot(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_NE(engine::Resources::Load<engine::Sprite>("Sprites/Bubbles/Red"), sprite)
+        << "every load gives a fresh object";
+    EXPECT_TRUE(engine::Resources::Load<engine::Texture2D>("Sprites/Bubbles/Blue"));
+    EXPECT_FALSE(engine::Resources::Load<engine::Sprite>("Sprites/Nowhere"));
+}
+
+}  // namespace
