@@ -1,0 +1,1 @@
+zanth_bench(bench_recognition_messages ${CMAKE_CURRENT_SOURCE_DIR}/recognition_messages.cpp DEPS recognition_proto)
