@@ -1,6 +1,5 @@
 #include "app/game/systems/ObjectPool.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "app/game/systems/PooledObject.h"
@@ -20,7 +19,8 @@ void ObjectPool::Initialize() {
         engine::SceneObject* copy = CreateInstance();
         if (!copy) return;
         copy->SetActive(false);
-        instances.emplace_back(copy);
+        instances.push_back({copy->InstanceId(), copy});
+        queuedIds.insert(copy->InstanceId());
     }
 }
 
@@ -37,9 +37,11 @@ engine::SceneObject* ObjectPool::CreateInstance() {
 
 engine::SceneObject* ObjectPool::GetObject() {
     while (!instances.empty()) {
-        engine::SceneObject* copy = instances.front().Get();
+        Queued front = instances.front();
         instances.pop_front();
+        queuedIds.erase(front.id);
         // A copy destroyed while queued is dropped.
+        engine::SceneObject* copy = front.object.Get();
         if (!copy) continue;
         copy->SetActive(true);
         return copy;
@@ -55,10 +57,7 @@ void ObjectPool::ReturnObject(engine::SceneObject* obj) {
     // deactivation even when it was held below an object that is being switched off itself.
     obj->GetTransform()->SetParent(GetTransform(), true);
     obj->SetActive(false);
-    const bool queued =
-        std::any_of(instances.begin(), instances.end(),
-                    [obj](const engine::Ref<engine::SceneObject>& r) { return r.Get() == obj; });
-    if (!queued) instances.emplace_back(obj);
+    if (queuedIds.insert(obj->InstanceId()).second) instances.push_back({obj->InstanceId(), obj});
 }
 
 void ObjectPool::Reset() {

@@ -5,7 +5,9 @@
 // own object; a copy given back is moved there again, so whatever held it (a cover under its
 // bubble) lets go of it. Main thread only.
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <unordered_set>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -43,7 +45,13 @@ public:
 private:
     engine::SceneObject* CreateInstance();
 
-    std::deque<engine::Ref<engine::SceneObject>> instances;
+    // The queue, and the instance ids in it (so that a second return is found at once).
+    struct Queued {
+        uint64_t id;
+        engine::Ref<engine::SceneObject> object;
+    };
+    std::deque<Queued> instances;
+    std::unordered_set<uint64_t> queuedIds;
 };
 
 }  // namespace game
