@@ -6,7 +6,11 @@
 
 namespace game {
 
-class BubbleCover : public engine::Component {};
+class BubbleCover : public engine::Component {
+protected:
+    // Only its kinds are put on objects.
+    BubbleCover() = default;
+};
 
 class IceCover : public BubbleCover {};
 
