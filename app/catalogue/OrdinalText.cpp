@@ -33,7 +33,7 @@ Step Decode(std::string_view text, size_t at) {
     return {cp, length, true};
 }
 
-void Encode(char32_t cp, std::string& out) {
+void EncodeUtf8(char32_t cp, std::string& out) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -96,6 +96,8 @@ char AsciiUpper(char c) {
 
 }  // namespace
 
+void OrdinalText::AppendUtf8(char32_t cp, std::string& out) { EncodeUtf8(cp, out); }
+
 std::string OrdinalText::FoldCase(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -111,7 +113,7 @@ std::string OrdinalText::FoldCase(std::string_view text) {
             out.append(text.substr(at, step.length));
         } else {
             auto upper = static_cast<char32_t>(u_toupper(static_cast<UChar32>(step.codePoint)));
-            Encode(upper < 0x10000 ? upper : step.codePoint, out);
+            EncodeUtf8(upper < 0x10000 ? upper : step.codePoint, out);
         }
         at += step.length;
     }

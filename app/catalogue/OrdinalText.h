@@ -26,6 +26,8 @@ public:
     // The text without Unicode white space at either end.
     [[nodiscard]] static std::string_view Trim(std::string_view text);
     [[nodiscard]] static bool IsNullOrWhiteSpace(std::string_view text);
+    // Appends the UTF-8 bytes of one code point.
+    static void AppendUtf8(char32_t cp, std::string& out);
     // The first character (one code point, its UTF-8 bytes); empty for an empty text.
     [[nodiscard]] static std::string_view FirstCharacter(std::string_view text);
 

@@ -119,24 +119,6 @@ Character ReadCharacter(std::string_view text, size_t at) {
     return {cp, first.size(), true};
 }
 
-void AppendUtf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 }  // namespace
 
 void PatcherUtility::Load(std::string_view dataset) {
@@ -333,7 +315,7 @@ std::string PatcherUtility::Capitalize(std::string_view sign) {
             char32_t lower = ToLowerCurrent(c.codePoint, turkic);
             // A character above U+FFFF is two code units, neither of which has an upper case.
             bool upper = wordStart && lower < 0x10000;
-            AppendUtf8(upper ? ToUpperCurrent(lower, turkic) : lower, result);
+            OrdinalText::AppendUtf8(upper ? ToUpperCurrent(lower, turkic) : lower, result);
         }
         wordStart = c.valid && c.codePoint == U' ';
         at += c.length;

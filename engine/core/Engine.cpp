@@ -336,8 +336,11 @@ void Engine::DestroyComponent(Component* c) {
         }
 }
 
-SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent) {
-    Engine& e = Current();
+namespace {
+// Builds a copy inside its own construction scope; `place` runs before the scope closes, so Awake
+// already sees the copy where it belongs.
+SceneObject* BuildCopy(Engine& e, const Template& tmpl, Transform* parent,
+                       const std::function<void(SceneObject*)>& place) {
     e.BeginConstruction();
     SceneObject* o = SceneObject::Create(tmpl.name + "(Clone)", parent);
     if (tmpl.build) {
@@ -349,24 +352,19 @@ SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent) {
     } else {
         Log::Error("Template '" + tmpl.name + "' has no builder");
     }
+    if (place) place(o);
     e.EndConstruction();
     return o;
 }
+}  // namespace
+
+SceneObject* Engine::Instantiate(const Template& tmpl, Transform* parent) {
+    return BuildCopy(Current(), tmpl, parent, nullptr);
+}
 
 SceneObject* Engine::Instantiate(const Template& tmpl, Vec3 position, Transform* parent) {
-    Engine& e = Current();
-    e.BeginConstruction();
-    SceneObject* o = SceneObject::Create(tmpl.name + "(Clone)", parent);
-    if (tmpl.build) {
-        try {
-            tmpl.build(*o);
-        } catch (const std::exception& ex) {
-            Log::Error("Template '" + tmpl.name + "' failed to build: " + ex.what());
-        }
-    }
-    o->GetTransform()->SetPosition(position);
-    e.EndConstruction();
-    return o;
+    return BuildCopy(Current(), tmpl, parent,
+                     [position](SceneObject* o) { o->GetTransform()->SetPosition(position); });
 }
 
 void Engine::Notify(const std::function<void(Component*)>& fn) {
