@@ -141,13 +141,12 @@ std::optional<GoalInfo> GoalFromJson(const json& entry, std::string& error) {
     if (*kind == "CollectRandomBubblesGoal") {
         auto type = EnumField<RandomBubbleType>(entry, "Type", "RandomBubbleType", error);
         if (!type) return std::nullopt;
-        // Written again at level set-up, so a stored value that is no colour does no harm.
+        // Written again at level set-up and never read before, so a stored value that is no
+        // colour is ignored rather than costing the level one of its goals.
         ColorBubbleType concrete = ColorBubbleType::Black;
-        if (entry.contains("ConcreteType")) {
-            auto value =
-                EnumField<ColorBubbleType>(entry, "ConcreteType", "ColorBubbleType", error);
-            if (!value) return std::nullopt;
-            concrete = *value;
+        if (auto it = entry.find("ConcreteType"); it != entry.end()) {
+            auto value = AsInt(*it);
+            concrete = value ? EnumFromInt<ColorBubbleType>(*value).value_or(concrete) : concrete;
         }
         auto amount = IntField(entry, "Amount", error);
         if (!amount) return std::nullopt;

@@ -194,14 +194,25 @@ TEST(LevelInfoJson, TheLoaderFillsMissingRowsAndCellsButTheParserKeepsTheAsset) 
 TEST(LevelInfoJson, ANullSpriteAndAStoredConcreteColourAreOptional) {
     json doc = SmallLevel();
     doc["BackgroundSprite"] = nullptr;
-    doc["Goals"] = json::parse(R"([{"kind": "CollectRandomBubblesGoal", "Type": 1, "Amount": 3}])");
     LevelParseResult parsed = ParseLevelInfo(doc);
     ASSERT_NE(parsed.Level, nullptr);
-    EXPECT_TRUE(parsed.Issues.empty());
     EXPECT_EQ(parsed.Level->BackgroundSprite, "");
-    const auto& goal = std::get<CollectRandomBubblesGoalInfo>(parsed.Level->Goals[0]);
-    EXPECT_EQ(goal.Type, RandomBubbleType::Random2);
-    EXPECT_EQ(goal.Amount, 3);
+
+    // The stored concrete colour is overwritten at level set-up, so whatever stands there (or
+    // nothing) keeps the goal.
+    for (const char* concrete : {"", R"(, "ConcreteType": 99)", R"(, "ConcreteType": "Red")",
+                                 R"(, "ConcreteType": null)"}) {
+        doc["Goals"] =
+            json::parse(std::string(R"([{"kind": "CollectRandomBubblesGoal", "Type": 1)") +
+                        concrete + R"(, "Amount": 3}])");
+        parsed = ParseLevelInfo(doc);
+        ASSERT_NE(parsed.Level, nullptr) << concrete;
+        EXPECT_TRUE(parsed.Issues.empty()) << concrete;
+        ASSERT_EQ(parsed.Level->Goals.size(), 1u) << concrete;
+        const auto& goal = std::get<CollectRandomBubblesGoalInfo>(parsed.Level->Goals[0]);
+        EXPECT_EQ(goal.Type, RandomBubbleType::Random2);
+        EXPECT_EQ(goal.Amount, 3);
+    }
 }
 
 }  // namespace
