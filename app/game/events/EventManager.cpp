@@ -4,7 +4,8 @@
 
 namespace game {
 
-std::unordered_map<std::type_index, EventManager::ListenerList>& EventManager::Lists() {
+std::unordered_map<std::type_index, EventManager::ListenerList>&
+EventManager::RegisteredListeners() {
     // Never destroyed: listeners that outlive static destruction (a state held by a static) still
     // find the registry when they unregister. Map nodes never move, so a list found by a raise
     // stays valid while listeners register further types.
@@ -13,7 +14,7 @@ std::unordered_map<std::type_index, EventManager::ListenerList>& EventManager::L
 }
 
 void EventManager::Register(std::type_index type, IBaseEventListener* listener) {
-    Lists()[type].listeners.push_back(listener);
+    RegisteredListeners()[type].listeners.push_back(listener);
 }
 
 void EventManager::Unregister(std::type_index type, const IBaseEventListener* listener) {
@@ -45,7 +46,7 @@ void EventManager::RemoveAll(std::type_index type, const IBaseEventListener* lis
 }
 
 EventManager::ListenerList* EventManager::Find(std::type_index type) {
-    auto& lists = Lists();
+    auto& lists = RegisteredListeners();
     auto it = lists.find(type);
     return it == lists.end() ? nullptr : &it->second;
 }

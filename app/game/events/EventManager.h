@@ -73,7 +73,8 @@ private:
 
     friend void detail::ForgetListener(std::type_index, const IBaseEventListener*);
 
-    static std::unordered_map<std::type_index, ListenerList>& Lists();
+    // Event type to its listeners in registration order; created on first use, never destroyed.
+    static std::unordered_map<std::type_index, ListenerList>& RegisteredListeners();
     static void Register(std::type_index type, IBaseEventListener* listener);
     static void Unregister(std::type_index type, const IBaseEventListener* listener);
     static void RemoveAll(std::type_index type, const IBaseEventListener* listener);
