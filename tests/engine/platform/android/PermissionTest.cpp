@@ -14,7 +14,7 @@ protected:
     void SetUp() override { Permission::Reset(); }
     void TearDown() override { Permission::Reset(); }
 
-    // Requests the camera and returns the callback that answered ("" before any).
+    // Callbacks that append "<outcome> <permission>" to answers.
     PermissionCallbacks Recording() {
         PermissionCallbacks callbacks;
         callbacks.PermissionGranted = [this](const std::string& p) {
