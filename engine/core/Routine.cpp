@@ -145,7 +145,21 @@ void RoutineScheduler::Resume(size_t index) {
         Finish(*e);
         return;
     }
-    if (h.done() || e->stopRequested) Finish(*e);
+    if (h.done() || e->stopRequested) {
+        bool ended = h.done();
+        Finish(*e);
+        // Routines waiting for this one carry on in the same step, as if it had returned to them.
+        if (ended) ResumeWaitersOf(id);
+    }
+}
+
+void RoutineScheduler::ResumeWaitersOf(uint64_t id) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& w = entries_[i];
+        if (!w.handle || (w.owner && w.ownerToken.expired())) continue;
+        const WaitState& ws = w.handle.promise().wait;
+        if (ws.kind == WaitKind::Routine && ws.routineId == id) Resume(i);
+    }
 }
 
 bool RoutineScheduler::Ready(const Entry& e, uint64_t frame, double time, double realTime) const {

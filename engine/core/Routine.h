@@ -191,6 +191,7 @@ private:
     const Entry* Find(uint64_t id) const;
     void Resume(size_t index);
     void Finish(Entry& e);
+    void ResumeWaitersOf(uint64_t id);
     void Compact();
     bool Ready(const Entry& e, uint64_t frame, double time, double realTime) const;
 

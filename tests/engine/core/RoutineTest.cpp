@@ -72,7 +72,12 @@ Routine Parent(std::vector<std::string>* log) {
     log->push_back("parent after child");
 }
 
-TEST(Routine, AwaitingAnotherRoutineWaitsForItsEnd) {
+Routine Recorder(std::vector<std::string>* log) {
+    co_await Child(log);
+    log->push_back("parent after child at " + std::to_string(Time::FrameCount()));
+}
+
+TEST(Routine, AwaitingAnotherRoutineCarriesOnInTheFrameItEnds) {
     Harness h;
     Host* host = h.Create("host")->AddComponent<Host>();
     std::vector<std::string> log;
@@ -80,6 +85,11 @@ TEST(Routine, AwaitingAnotherRoutineWaitsForItsEnd) {
     EXPECT_EQ(log, (std::vector<std::string>{"child start"}));
     h.StepSeconds(0.2);
     EXPECT_EQ(log, (std::vector<std::string>{"child start", "child end", "parent after child"}));
+
+    log.clear();
+    host->StartRoutine(Recorder(&log));  // frame 12: the child's 0.1 s ends at frame 18
+    h.Step(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"child start", "child end", "parent after child at 18"}));
 }
 
 Routine Forever(int* ticks) {
