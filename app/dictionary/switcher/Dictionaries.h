@@ -1,8 +1,9 @@
 #pragma once
 // Dictionaries: drives a set of dictionary screens made with document layouts. It shows one
-// screen at a time in the UI document of its own object, starting with screen 0 when it is
-// created, and wires the navigation elements of the shown screen (found by name, first match,
-// any element kind) to open other screens:
+// screen at a time in the UI document of its own object (taken at creation, so the document goes
+// on the object first), starting with screen 0 when it is created, and wires the navigation
+// elements of the shown screen (found by name, first match, any element kind) to open other
+// screens:
 //   "Frame-485" -> 1, "Frame-459" -> 0, "Frame-502" -> 2, "Arrow-Arrow-Left-LG" -> the previous
 //   index, "Save-Button" -> 3, "Practice-Button" -> 4, "Frame-463" -> 5, "Frame-486" -> 6.
 // An index outside the screens, or a slot without a layout, is ignored. Each screen is a fresh
