@@ -7,7 +7,7 @@ holds the sign key, its recogniser class, two scores, the paths of its reference
 and its dictionary category. The output depends on nothing but those inputs, so running the tool
 twice gives the same bytes.
 
-    generate_manifest.py            write the manifest
+    generate_manifest.py            write the manifest and the word lists SignWords and signs-list
     generate_manifest.py --check    exit 1 when the committed manifest is not what the tool writes
     generate_manifest.py --clips    print "file stem<TAB>display name<TAB>colour" per reference clip
 """
@@ -25,6 +25,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 VOCABULARY = os.path.join(ROOT, "app", "dictionary", "DictionaryWords.cpp")
 LEVELS = os.path.join(ROOT, "assets", "Levels")
 MANIFEST = os.path.join(ROOT, "assets", "Reference", "manifest.csv")
+# The packaged word lists: one sign key per line, in manifest order.
+WORD_LISTS = [os.path.join(ROOT, "assets", "SignWords.txt"), os.path.join(ROOT, "assets", "signs-list.txt")]
 
 HEADER = ["sign", "class", "ref_score", "test_score", "ref_path", "test_path", "category"]
 UNCATEGORIZED = "Miscellaneous"
@@ -113,17 +115,30 @@ def manifest_text():
     return out.getvalue()
 
 
+def word_list_text():
+    return "".join(row[0] + "\n" for row in rows())
+
+
+def outputs():
+    """(path, text) of every file the tool writes."""
+    words = word_list_text()
+    return [(MANIFEST, manifest_text())] + [(path, words) for path in WORD_LISTS]
+
+
 def main(argv):
-    text = manifest_text()
     if "--check" in argv:
-        try:
-            with open(MANIFEST, encoding="utf-8", newline="") as f:
-                current = f.read()
-        except FileNotFoundError:
-            current = None
-        if current != text:
-            print("assets/Reference/manifest.csv is out of date: run tools/manifest/"
-                  "generate_manifest.py", file=sys.stderr)
+        stale = []
+        for path, text in outputs():
+            try:
+                with open(path, encoding="utf-8", newline="") as f:
+                    current = f.read()
+            except FileNotFoundError:
+                current = None
+            if current != text:
+                stale.append(os.path.relpath(path, ROOT))
+        if stale:
+            print("%s out of date: run tools/manifest/generate_manifest.py" % ", ".join(stale),
+                  file=sys.stderr)
             return 1
         return 0
     if "--clips" in argv:
@@ -131,10 +146,11 @@ def main(argv):
             colour = COLOURS[int(unit(row[0], "colour") * len(COLOURS))]
             print("%s\t%s\t%s" % (row[1], capitalize(row[0]), colour))
         return 0
-    os.makedirs(os.path.dirname(MANIFEST), exist_ok=True)
-    with open(MANIFEST, "w", encoding="utf-8", newline="") as f:
-        f.write(text)
-    print("wrote %d rows to %s" % (text.count("\n") - 1, os.path.relpath(MANIFEST, ROOT)))
+    for path, text in outputs():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="") as f:
+            f.write(text)
+        print("wrote %s" % os.path.relpath(path, ROOT))
     return 0
 
 
