@@ -1,0 +1,26 @@
+#pragma once
+// DictionaryTemplates: the dictionary's templates, registered by path: a sign group (a titled
+// grid of buttons, three to a row), a sign button, the category panel and the sign card. Each
+// template's references to the others are looked up in the current engine's registry when a copy
+// is built, so the four may refer to each other in any order of registration. The panel and the
+// card are full-screen canvases of their own, drawn above the tab (the card above the panels).
+#include "engine/core/Template.h"
+
+namespace dictionary {
+
+struct DictionaryTemplates {
+    DictionaryTemplates() = delete;
+
+    static constexpr const char* SignGroupPath = "Dictionary/SignGroup";
+    static constexpr const char* SignButtonPath = "Dictionary/SignButton";
+    static constexpr const char* CategoryCanvasPath = "Dictionary/CategoryCanvas";
+    static constexpr const char* SignCanvasPath = "Dictionary/DictionarySignCanvas";
+
+    // Canvas sorting orders of the panels opened from the tab.
+    static constexpr int CategoryCanvasOrder = 10;
+    static constexpr int SignCanvasOrder = 20;
+
+    static void Register(engine::TemplateRegistry& registry);
+};
+
+}  // namespace dictionary

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/dictionary/views/CategoryCanvas.h"
+#include "app/dictionary/views/DictionaryController.h"
+#include "app/dictionary/views/FavoritesText.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/app/dictionary_views/DictionaryFixture.h"
+
+namespace dictionary::test {
+namespace {
+
+// The label of each button under the panel, in sibling order.
+Texts Labels(engine::Transform* panel) {
+    Texts labels;
+    for (int i = 0; i < panel->ChildCount(); ++i)
+        if (auto* button = panel->GetChild(i)->GetSceneObject()->GetComponent<SignButton>())
+            labels.push_back(button->signText->text);
+    return labels;
+}
+
+// The centre of a rectangle on the screen (an overlay canvas's world units are pixels).
+engine::Vec2 ScreenCentre(engine::Transform* transform) {
+    auto corners = static_cast<engine::RectTransform*>(transform)->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+using DictionaryController = DictionaryFixture;
+
+TEST_F(DictionaryController, OpensOnOneTitledGroupPerInitialWithDisplayNames) {
+    auto* c = Open();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(ShownGroups(*c), (Texts{"A", "C", "D", "T"}));
+    EXPECT_EQ(ShownInGroups(*c), (Texts{"Apple", "cat", "catch", "dog", "thank you"}));
+    EXPECT_EQ(Labels(c->activeSignGroups[1]->GetTransform()), (Texts{"Cat", "Catch"}));
+    EXPECT_EQ(Labels(c->activeSignGroups[3]->GetTransform()), Texts{"Thank You"});
+    EXPECT_FALSE(c->categoryPanel->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(c->savedPanel->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(c->contentPanel->GetSceneObject()->ActiveSelf());
+    // The groups live in the tab's scene, under the content panel.
+    EXPECT_EQ(c->activeSignGroups[0]->GetSceneObject()->GetScene(), DictionaryScene());
+    EXPECT_EQ(c->activeSignGroups[0]->GetTransform()->Parent(), c->contentPanel.Get());
+}
+
+TEST_F(DictionaryController, ViewsAreBuiltOnceAndThenOnlyShownAndHidden) {
+    auto* c = Open();
+    const std::vector<engine::Ref<SignGroup>> groups = c->activeSignGroups;
+
+    c->SetCategoryOrder();
+    EXPECT_TRUE(ShownGroups(*c).empty());
+    EXPECT_TRUE(c->categoryPanel->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(c->savedPanel->GetSceneObject()->ActiveSelf());
+    // A category button shows the category's own name.
+    EXPECT_EQ(Labels(c->categoryPanel), (Texts{"Actions", "Animals", "Food", "Manners"}));
+    const std::vector<engine::Ref<SignButton>> categories = c->categorySignGroups;
+    for (const auto& button : categories) {
+        EXPECT_TRUE(button->isCategoryButton);
+        EXPECT_TRUE(button->isCategory);
+    }
+
+    c->SetAlphabeticalOrder();
+    c->SetCategoryOrder();
+    c->SetAlphabeticalOrder();
+    harness.Step();
+    EXPECT_EQ(c->activeSignGroups, groups);
+    EXPECT_EQ(c->categorySignGroups, categories);
+    EXPECT_EQ(c->contentPanel->ChildCount(), 4);
+    EXPECT_EQ(c->categoryPanel->ChildCount(), 4);
+    EXPECT_EQ(ShownGroups(*c), (Texts{"A", "C", "D", "T"}));
+    EXPECT_FALSE(c->categoryPanel->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(DictionaryController, SearchShowsTheSignsWhoseKeyStartsWithTheQuery) {
+    auto* c = Open();
+    struct Case {
+        const char* query;
+        Texts signs;
+        Texts groups;
+    };
+    const Case cases[] = {
+        {"ca", {"cat", "catch"}, {"C"}},
+        {"CAT", {"cat", "catch"}, {"C"}},
+        {"catc", {"catch"}, {"C"}},
+        // The key is lower-cased too.
+        {"app", {"Apple"}, {"A"}},
+        {"thank y", {"thank you"}, {"T"}},
+        // The query is not trimmed: a leading space matches nothing and hides every group.
+        {" c", {}, {}},
+        {"thank you ", {}, {}},
+        {"x", {}, {}},
+        // A blank query shows everything.
+        {"   ", {"Apple", "cat", "catch", "dog", "thank you"}, {"A", "C", "D", "T"}},
+        {"", {"Apple", "cat", "catch", "dog", "thank you"}, {"A", "C", "D", "T"}},
+    };
+    for (const Case& k : cases) {
+        c->FilterSignsByQuery(k.query);
+        EXPECT_EQ(ShownInGroups(*c), k.signs) << "'" << k.query << "'";
+        EXPECT_EQ(ShownGroups(*c), k.groups) << "'" << k.query << "'";
+    }
+}
+
+TEST_F(DictionaryController, SearchTypedIntoTheFieldFiltersEvenInTheCategoryView) {
+    auto* c = Open();
+    c->SetCategoryOrder();
+    auto* field = engine::Engine::FindObjectOfType<engine::InputField>();
+    ASSERT_NE(field, nullptr);
+    field->SetText("d");
+    EXPECT_EQ(ShownGroups(*c), Texts{"D"});
+    EXPECT_EQ(ShownInGroups(*c), Texts{"dog"});
+    // Category buttons are never filtered and their panel stays shown.
+    EXPECT_TRUE(c->categoryPanel->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(ShownSigns(c->categoryPanel), (Texts{"Actions", "Animals", "Food", "Manners"}));
+}
+
+TEST_F(DictionaryController, SwitchingBackShowsEveryGroupButKeepsTheFilteredButtonsHidden) {
+    auto* c = Open();
+    c->FilterSignsByQuery("catc");
+    c->SetSavedOrder();
+    c->SetAlphabeticalOrder();
+    EXPECT_EQ(ShownGroups(*c), (Texts{"A", "C", "D", "T"}));
+    EXPECT_EQ(ShownInGroups(*c), (Texts{"catch"}));
+    c->FilterSignsByQuery("");
+    EXPECT_EQ(ShownInGroups(*c), (Texts{"Apple", "cat", "catch", "dog", "thank you"}));
+}
+
+TEST_F(DictionaryController, SavedViewListsTheStoredFavouritesInOrder) {
+    harness.Prefs().SetString(FavoritesText::Key, " ,cat, dog ,,cat,gone");
+    auto* c = Open();
+    c->SetSavedOrder();
+    EXPECT_EQ(ShownSigns(c->savedPanel), (Texts{"cat", "dog", "cat", "gone"}));
+    // A key that is no longer in the catalogue gets a button with an empty label.
+    EXPECT_EQ(Labels(c->savedPanel), (Texts{"Cat", "Dog", "Cat", ""}));
+    EXPECT_TRUE(harness.Logs().Contains("[Patcher] no record for sign 'gone'"));
+    EXPECT_TRUE(c->savedPanel->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(ShownGroups(*c).empty());
+
+    // A refresh rebuilds the buttons from the store without changing the view shown.
+    c->SetAlphabeticalOrder();
+    harness.Prefs().SetString(FavoritesText::Key, ",dog");
+    c->RefreshSavedButtons();
+    harness.Step();
+    EXPECT_EQ(c->savedPanel->ChildCount(), 1);
+    EXPECT_EQ(ShownSigns(c->savedPanel), Texts{"dog"});
+    EXPECT_FALSE(c->savedPanel->GetSceneObject()->ActiveSelf());
+
+    harness.Prefs().SetString(FavoritesText::Key, "  ");
+    c->SetSavedOrder();
+    harness.Step();
+    EXPECT_EQ(c->savedPanel->ChildCount(), 0);
+}
+
+TEST_F(DictionaryController, ViewButtonsAndCategoryButtonsAnswerPresses) {
+    auto* c = Open();
+    auto* categories = engine::SceneObject::Find("CategoriesButton");
+    ASSERT_NE(categories, nullptr);
+    harness.Click(ScreenCentre(categories->GetTransform()));
+    ASSERT_TRUE(c->categoryPanel->GetSceneObject()->ActiveSelf());
+
+    harness.Step();  // the new buttons take their place in the layout
+    SignButton* animals = c->categorySignGroups[1];
+    harness.Click(ScreenCentre(animals->GetTransform()));
+    EXPECT_TRUE(harness.Logs().Contains("Opening details for sign: Animals"));
+    auto* panel = engine::Engine::FindObjectOfType<CategoryCanvas>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->categoryName, "Animals");
+    EXPECT_EQ(panel->GetSceneObject()->GetScene(), DictionaryScene());
+    EXPECT_EQ(panel->GetTransform()->Parent(), nullptr);
+    // One group, titled with the category and listing its signs in the catalogue's order.
+    auto* group = panel->contentPanel->GetChild(0)->GetSceneObject()->GetComponent<SignGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->categoryText->text, "Animals");
+    EXPECT_EQ(ShownSigns(group->GetTransform()), (Texts{"cat", "dog"}));
+    EXPECT_EQ(panel->contentPanel->ChildCount(), 1);
+    // The panel's search is untouched by the tab's search.
+    c->FilterSignsByQuery("zzz");
+    EXPECT_EQ(ShownSigns(group->GetTransform()), (Texts{"cat", "dog"}));
+
+    auto* close = panel->GetSceneObject()->GetTransform()->Find("CloseButton");
+    ASSERT_NE(close, nullptr);
+    harness.Click(ScreenCentre(close));
+    harness.Step();
+    EXPECT_EQ(engine::Engine::FindObjectOfType<CategoryCanvas>(), nullptr);
+}
+
+}  // namespace
+}  // namespace dictionary::test
