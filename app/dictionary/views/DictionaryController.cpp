@@ -1,5 +1,6 @@
 #include "app/dictionary/views/DictionaryController.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/catalogue/PatcherUtility.h"
@@ -9,6 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace dictionary {
 namespace {
@@ -79,8 +82,17 @@ void DictionaryController::RefreshSavedButtons() {
 }
 
 void DictionaryController::FilterSignsByQuery(std::string_view query) {
-    for (const engine::Ref<SignGroup>& group : activeSignGroups)
-        if (group) group->FilterSigns(query);
+    // Each parent's layout is rebuilt once, after its last group, not once per group.
+    std::vector<engine::RectTransform*> parents;
+    for (const engine::Ref<SignGroup>& group : activeSignGroups) {
+        if (!group) continue;
+        group->FilterSigns(query, false);
+        auto* parent = dynamic_cast<engine::RectTransform*>(group->GetTransform()->Parent());
+        if (parent && std::find(parents.begin(), parents.end(), parent) == parents.end())
+            parents.push_back(parent);
+    }
+    for (engine::RectTransform* parent : parents)
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
 }
 
 std::vector<std::string> DictionaryController::GetFavoriteSigns() const {

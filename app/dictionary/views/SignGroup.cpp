@@ -30,7 +30,7 @@ void SignGroup::PopulateSigns() {
     }
 }
 
-void SignGroup::FilterSigns(std::string_view query) {
+void SignGroup::FilterSigns(std::string_view query, bool rebuildParentLayout) {
     const bool showAll = catalogue::OrdinalText::IsNullOrWhiteSpace(query);
     const std::string lowerQuery = showAll ? std::string() : LocaleText::ToLower(query);
     bool anyShown = false;
@@ -42,6 +42,7 @@ void SignGroup::FilterSigns(std::string_view query) {
         anyShown = anyShown || show;
     }
     GetSceneObject()->SetActive(anyShown);
+    if (!rebuildParentLayout) return;
     if (auto* parent = dynamic_cast<engine::RectTransform*>(GetTransform()->Parent()))
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
 }

@@ -38,7 +38,10 @@ public:
     // lower-cased, starts with the query, lower-cased (current locale rules, query untrimmed).
     // The group shows exactly when a button of it shows, and a parent rectangle's layout is
     // rebuilt at once.
-    void FilterSigns(std::string_view query);
+    void FilterSigns(std::string_view query) { FilterSigns(query, true); }
+    // The same, leaving the parent's layout to the caller when told to (a caller filtering many
+    // groups of one parent rebuilds it once, after the last).
+    void FilterSigns(std::string_view query, bool rebuildParentLayout);
 
 private:
     void PopulateSigns();

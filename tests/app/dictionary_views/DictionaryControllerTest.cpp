@@ -22,10 +22,13 @@ Texts Labels(engine::Transform* panel) {
     return labels;
 }
 
-// The centre of a rectangle on the screen (an overlay canvas's world units are pixels).
-engine::Vec2 ScreenCentre(engine::Transform* transform) {
+// The box of a rectangle on the screen (an overlay canvas's world units are pixels).
+engine::Rect ScreenBox(engine::Transform* transform) {
     auto corners = static_cast<engine::RectTransform*>(transform)->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+}
+engine::Vec2 ScreenCentre(engine::Transform* transform) {
+    return ScreenBox(transform).center();
 }
 
 using DictionaryController = DictionaryFixture;
@@ -100,6 +103,12 @@ TEST_F(DictionaryController, SearchShowsTheSignsWhoseKeyStartsWithTheQuery) {
         EXPECT_EQ(ShownInGroups(*c), k.signs) << "'" << k.query << "'";
         EXPECT_EQ(ShownGroups(*c), k.groups) << "'" << k.query << "'";
     }
+
+    // The list closes up at once: the only group left takes the first group's place.
+    harness.Step();
+    const float top = ScreenBox(c->activeSignGroups[0]->GetTransform()).yMax();
+    c->FilterSignsByQuery("thank");
+    EXPECT_FLOAT_EQ(ScreenBox(c->activeSignGroups[3]->GetTransform()).yMax(), top);
 }
 
 TEST_F(DictionaryController, SearchTypedIntoTheFieldFiltersEvenInTheCategoryView) {
