@@ -4,6 +4,8 @@
 
 #include "AimScene.h"
 #include "app/game/aiming/MagnifierPlacement.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -140,15 +142,23 @@ TEST_F(AimMagnifierTest, ImageSizeDecidesThePlacement) {
     // Without a rectangle or sprite the image counts as 128 pixels square: it fits above.
     ExpectNear(shooter->BestMagnifierPosition(target), {0, 4.85f, 0});
 
-    // A 300-pixel image on an overlay canvas does not fit above.
+    // A 300-pixel image, as a rectangle on an overlay canvas or as a sprite, does not.
     engine::SceneObject* canvasObject = harness.Create("ZoomUI");
     canvasObject->AddComponent<engine::Canvas>();
-    engine::RectTransform* image =
+    engine::RectTransform* rect =
         engine::RectTransform::Create("ZoomImage", canvasObject->GetTransform());
-    image->SetSizeDelta({300, 300});
+    rect->SetSizeDelta({300, 300});
     engine::Canvas::ForceUpdateCanvases();
-    shooter->zoomImage = image;
-    ExpectNear(shooter->BestMagnifierPosition(target), {0, 4 - Shooter::ZoomVerticalOffset, 0});
+    engine::SceneObject* spriteImage = harness.Create("ZoomSprite");
+    spriteImage->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Sprite::Solid(engine::Color::White(), 300, 300);
+
+    for (engine::Transform* image :
+         {static_cast<engine::Transform*>(rect), spriteImage->GetTransform()}) {
+        SCOPED_TRACE(image->GetSceneObject()->Name());
+        shooter->zoomImage = image;
+        ExpectNear(shooter->BestMagnifierPosition(target), {0, 4 - Shooter::ZoomVerticalOffset, 0});
+    }
 }
 
 }  // namespace

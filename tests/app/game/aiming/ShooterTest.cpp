@@ -5,6 +5,7 @@
 
 #include "AimScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 
 namespace game::testing {
@@ -53,6 +54,21 @@ TEST_F(ShooterTest, DragAimsAtTheTouchAndReleaseShootsAndReArms) {
     EXPECT_TRUE(shooter->IsUserPressing());
     EXPECT_TRUE(shooter->HitDetected());
     EXPECT_TRUE(shooter->MagnifierSuppressed());
+}
+
+TEST_F(ShooterTest, FirstTouchDrivesTheAimLikeThePointer) {
+    Begin();
+    const Vec2 touch = ScreenOf({-1, -3});
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, touch);
+    harness.Step();
+    EXPECT_TRUE(shooter->IsMouseDown());
+    engine::Input::InjectTouch(0, engine::TouchPhase::Moved, touch);
+    harness.Step();
+    ExpectNear(shooter->HitPoint(), {-WallInnerX, -1});
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, touch);
+    harness.Step();
+    ASSERT_EQ(bubbles->shots.size(), 1u);
+    ExpectNear(bubbles->shots[0].hit, {-WallInnerX, -1});
 }
 
 TEST_F(ShooterTest, ReleaseShootsInRegularLevelsAndTriggersRecognitionInSigningLevels) {
