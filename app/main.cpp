@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/media/MediaResources.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/android/AndroidBridge.h"
+#include "app/recognition/hooks/AssetManagerHandOver.h"
+#include "app/recognition/hooks/NativeHooksStartup.h"
 
 namespace {
 
@@ -53,6 +56,14 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// On a desktop the native library reads the asset folder itself; the asset-manager hand-over a
+// phone needs has nothing to pass, so the class answers that it succeeded.
+void DefineDesktopAssetUtil() {
+    engine::AndroidBridge::DefineClass(recognition::AssetManagerHandOver::AssetUtilClass)
+        .staticMethods[recognition::AssetManagerHandOver::AssetUtilMethod] =
+        [](std::vector<engine::AndroidValue>&) -> engine::AndroidValue { return true; };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +74,8 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine;
     engine::RegisterMediaLoaders();
+    DefineDesktopAssetUtil();
+    recognition::NativeHooksStartup::Install(engine);
     demo::RegisterDemoScene(engine.Scenes());
 
     std::string first = options.scene.empty() ? engine.Scenes().RegisteredNames().front() : options.scene;
