@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/demo/DemoScene.h"
+#include "app/dictionary/views/DictionaryScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/media/MediaResources.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     DefineDesktopAssetUtil();
     recognition::NativeHooksStartup::Install(engine);
     demo::RegisterDemoScene(engine.Scenes());
+    dictionary::DictionaryScene::Register(engine);
 
     std::string first = options.scene.empty() ? engine.Scenes().RegisteredNames().front() : options.scene;
     if (!engine.Scenes().IsRegistered(first)) {
