@@ -6,7 +6,7 @@
 // shooter's. The scene attaches it before the shooter so that the decision governs the same press.
 #include "app/game/aiming/IShooterBubbles.h"
 #include "app/game/aiming/IShooterScreen.h"
-#include "app/game/aiming/InterfaceHandle.h"
+#include "app/game/gameplay/InterfaceRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -24,8 +24,8 @@ class InputDetector : public engine::Component {
 public:
     static constexpr const char* NoColliderMessage = "NO COLLIDER FOUND";
 
-    InterfaceHandle<IShooterScreen> gameScreen;
-    InterfaceHandle<IShooterBubbles> playerBubbles;
+    InterfaceRef<IShooterScreen> gameScreen;
+    InterfaceRef<IShooterBubbles> playerBubbles;
     engine::Ref<Shooter> shooter;
     engine::Ref<engine::SceneObject> swapBubblesIcon;
     engine::Ref<engine::SceneObject> energyOrb;

@@ -18,7 +18,7 @@
 
 #include "app/game/aiming/IShooterBubbles.h"
 #include "app/game/aiming/IShooterScreen.h"
-#include "app/game/aiming/InterfaceHandle.h"
+#include "app/game/gameplay/InterfaceRef.h"
 #include "app/game/level/LevelInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -52,8 +52,8 @@ public:
 
     // Scene references.
     engine::TemplateRef DotPrefab;  // one aim dot (a sprite)
-    InterfaceHandle<IShooterScreen> GameScreen;
-    InterfaceHandle<IShooterBubbles> PlayerBubbles;
+    InterfaceRef<IShooterScreen> GameScreen;
+    InterfaceRef<IShooterBubbles> PlayerBubbles;
     // The launcher; presses below its world y are not aims.
     engine::Ref<engine::RectTransform> PrimaryBubblePivot;
     engine::Ref<engine::Transform> zoomCamera;  // the magnifier's camera object
