@@ -1,0 +1,19 @@
+#include "app/stories/shelf/PageObject.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Sprite.h"
+#include "engine/storage/Resources.h"
+
+namespace stories {
+
+std::shared_ptr<PageObject> PageObject::FromJson(const nlohmann::json& j) {
+    auto page = std::make_shared<PageObject>();
+    page->text = j.value("text", std::string());
+    page->pageNumber = j.value("pageNumber", int32_t{0});
+    if (const std::string image = j.value("image", std::string()); !image.empty())
+        page->image = engine::Resources::Load<engine::Sprite>(image);
+    return page;
+}
+
+}  // namespace stories
