@@ -1,0 +1,93 @@
+// The stories tab over the packaged books, drawn offscreen on a phone-sized screen (720 x 1280)
+// with next_level 3 and saved as "stories_shelf.png" in the build folder.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "app/stories/shelf/BookButton.h"
+#include "app/stories/shelf/BookObject.h"
+#include "app/stories/shelf/StoriesController.h"
+#include "app/stories/shelf/StoriesScene.h"
+#include "app/stories/shelf/StoryParts.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/OffscreenContext.h"
+#include "engine/render/RenderResources.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/Resources.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace stories {
+namespace {
+
+constexpr int Width = 720, Height = 1280;
+
+class StoriesScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Resources::SetRoot(std::filesystem::path(ZANTH_SOURCE_DIR) / "assets");
+        harness = std::make_unique<engine::testing::Harness>();
+        engine::Screen::SetSize(Width, Height);
+        context = engine::OffscreenContext::Create(Width, Height);
+        ASSERT_NE(context, nullptr) << "no offscreen GL context";
+        engine::Renderer::Of(harness->GetEngine()).SetScreenTarget(context->Target());
+        engine::RegisterRenderLoaders();
+    }
+    // The scene goes before the context its textures live in.
+    void TearDown() override {
+        harness.reset();
+        context.reset();
+        engine::Resources::SetRoot({});
+    }
+
+    std::unique_ptr<engine::testing::Harness> harness;
+    std::unique_ptr<engine::OffscreenContext> context;
+};
+
+// A point of a rectangle on screen (an overlay canvas's world units are pixels, from the
+// bottom-left, as the bitmap stores rows); `at` is relative to the rectangle, from its bottom-left.
+engine::Vec2 ScreenPoint(engine::Transform* transform, engine::Vec2 at) {
+    const auto c = static_cast<engine::RectTransform*>(transform)->GetWorldCorners();
+    return {c[0].x + (c[2].x - c[0].x) * at.x, c[0].y + (c[2].y - c[0].y) * at.y};
+}
+
+TEST_F(StoriesScreenshot, ShelfShowsUnlockedCoversAndGreysTheLockedBooks) {
+    engine::PreferenceStore::Default().SetInt("next_level", 3);
+    StoriesScene::Register(harness->GetEngine());
+    harness->RegisterScene("MainMenu", [](engine::Scene& s) { s.CreateObject("NavBar"); });
+    harness->LoadScene("MainMenu");
+    harness->GetEngine().Scenes().LoadScene("Stories", engine::LoadSceneMode::Additive);
+    harness->Step(2);
+
+    const std::filesystem::path file =
+        std::filesystem::path(ZANTH_BINARY_DIR) / "stories_shelf.png";
+    ASSERT_TRUE(context->SaveScreenshot(file.string()));
+    const engine::Bitmap frame = context->ReadPixels();
+
+    auto* shelf = engine::Engine::FindObjectOfType<StoriesController>();
+    ASSERT_NE(shelf, nullptr);
+    ASSERT_GE(shelf->bookButtons.size(), 4u);
+    BookButton* first = shelf->bookButtons[0];
+    BookButton* locked = shelf->bookButtons[3];
+    ASSERT_NE(first->bookObject->coverImage, nullptr) << "the packaged cover loads";
+    ASSERT_FALSE(locked->isUnlocked);
+
+    auto pixel = [&](engine::Vec2 p) {
+        return frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    // The first cover is drawn in its book's blue; the locked book's card is darker than an
+    // unlocked one's at the same place.
+    const engine::Rgba8 cover = pixel(ScreenPoint(first->coverImage->GetTransform(), {0.5f, 0.9f}));
+    EXPECT_GT(cover.b, cover.r + 60);
+    const engine::Rgba8 open =
+        pixel(ScreenPoint(shelf->bookButtons[2]->GetTransform(), {0.05f, 0.5f}));
+    const engine::Rgba8 grey = pixel(ScreenPoint(locked->GetTransform(), {0.05f, 0.5f}));
+    EXPECT_GT(open.r, grey.r + 40);
+}
+
+}  // namespace
+}  // namespace stories
