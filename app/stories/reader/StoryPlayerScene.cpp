@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/render/RenderResources.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,6 +35,8 @@ engine::RectTransform* BottomBand(const char* name, engine::Transform* parent, f
 }  // namespace
 
 void StoryPlayerScene::Register(engine::Engine& engine) {
+    // Books name their pictures as sprites; registering twice changes nothing.
+    engine::RegisterRenderLoaders();
     BookObject::RegisterLoaders();
     engine.Scenes().Register(shell::SceneNames::StoryPlayer, Build);
 }

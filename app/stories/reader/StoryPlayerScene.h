@@ -16,7 +16,7 @@ struct StoryPlayerScene {
     // The book the scene reads.
     static constexpr const char* BookPath = "BookObjects/01_the_cat_who_sat";
 
-    // Registers the book loaders and the scene "StoryPlayer".
+    // Registers the sprite and book loaders and the scene "StoryPlayer".
     static void Register(engine::Engine& engine);
     static void Build(engine::Scene& scene);
 };

@@ -9,6 +9,7 @@
 #include "app/stories/shelf/StoryParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderResources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -47,6 +48,8 @@ engine::Button* FilterButton(engine::Transform* bar, const std::string& name,
 }  // namespace
 
 void StoriesScene::Register(engine::Engine& engine) {
+    // Books name their pictures as sprites; registering twice changes nothing.
+    engine::RegisterRenderLoaders();
     BookObject::RegisterLoaders();
     StoriesTemplates::Register(engine.Templates());
     engine.Scenes().Register(shell::SceneNames::Stories, Build);

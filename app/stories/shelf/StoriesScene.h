@@ -13,7 +13,7 @@ namespace stories {
 struct StoriesScene {
     StoriesScene() = delete;
 
-    // Registers the book loaders, the stories' templates and the scene "Stories".
+    // Registers the sprite and book loaders, the stories' templates and the scene "Stories".
     static void Register(engine::Engine& engine);
     // Builds the tab into the scene (the templates must be registered).
     static void Build(engine::Scene& scene);

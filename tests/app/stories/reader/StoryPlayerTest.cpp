@@ -2,6 +2,9 @@
 // and their limits, the counter and bar, and the video that follows the page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -174,3 +177,31 @@ TEST_F(Reader, TheAnimatorActionsFireTheirTriggers) {
 
 }  // namespace
 }  // namespace stories::test
+
+// The packaged books: the reader's book is among them, every book names a cover that exists,
+// and every page has its clip and names an illustration that exists.
+TEST(PackagedBooks, EveryPageHasItsClipAndPicture) {
+    engine::testing::Harness harness;
+    const std::filesystem::path assets = std::filesystem::path(ZANTH_SOURCE_DIR) / "assets";
+    engine::Resources::SetRoot(assets);
+    stories::BookObject::RegisterLoaders();
+    EXPECT_NE(engine::Resources::Load<stories::BookObject>(stories::StoryPlayerScene::BookPath),
+              nullptr);
+    int books = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "BookObjects")) {
+        if (entry.path().extension() != ".json") continue;
+        ++books;
+        const auto j = nlohmann::json::parse(std::ifstream(entry.path()));
+        const std::string title = j.at("title");
+        EXPECT_TRUE(engine::Resources::Exists(j.at("coverImage").get<std::string>())) << title;
+        ASSERT_FALSE(j.at("pages").empty()) << title;
+        for (size_t i = 0; i < j.at("pages").size(); ++i) {
+            EXPECT_TRUE(engine::Resources::Exists(j["pages"][i].at("image").get<std::string>()))
+                << title << " page " << i;
+            EXPECT_TRUE(engine::Resources::Exists("Stories/" + title + "/" + std::to_string(i)))
+                << title << " page " << i;
+        }
+    }
+    EXPECT_GE(books, 4);
+    engine::Resources::SetRoot({});
+}

@@ -8,6 +8,7 @@
 #include "app/stories/shelf/BookObject.h"
 #include "app/stories/shelf/ShelfProgress.h"
 #include "app/stories/shelf/TitleSearch.h"
+#include "engine/render/RenderResources.h"
 #include "engine/storage/Resources.h"
 #include "engine/testing/Harness.h"
 #include "tests/app/stories/shelf/StoryFolder.h"
@@ -16,6 +17,7 @@ namespace stories {
 namespace {
 
 TEST(BookObject, ReadsEveryFieldAndThePagesInOrder) {
+    engine::RegisterRenderLoaders();
     const auto book = BookObject::FromJson(nlohmann::json::parse(R"({
         "title": "The Cat", "author": "A. Writer", "levelRequirement": 4, "progress": 0.25,
         "coverImage": "BookObjects/Art/none", "pages": [

@@ -6,7 +6,9 @@
 #include "app/stories/shelf/PhraseList.h"
 #include "app/stories/shelf/StoriesTemplates.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "tests/app/stories/shelf/ShelfFixture.h"
 
@@ -154,6 +156,37 @@ TEST_F(StoriesShelf, ATemplateWithoutABookButtonStaysOnTheShelfUnlisted) {
     EXPECT_EQ(shelf->GetTransform()->ChildCount(), 5);
     EXPECT_TRUE(shelf->bookButtons.empty());
     shelf->FilterBooksByTitle("x");  // nothing listed to filter; no failure
+}
+
+}  // namespace
+}  // namespace stories::test
+
+namespace stories::test {
+namespace {
+
+// The scene's controls reach the shelf: the search field's text and the filter buttons.
+TEST_F(ShelfFixture, TheSearchFieldAndFilterButtonsDriveTheShelf) {
+    folder.AddBook("1", {"Free", 0, 0.5f, {"a"}});
+    folder.AddBook("2", {"Fresh", 0, 0, {"b"}});
+    folder.AddBook("3", {"Locked", 5, 0.5f, {"c"}});
+    StoriesController* shelf = Open();
+    ASSERT_NE(shelf, nullptr);
+    engine::SceneObject* root = shelf->GetSceneObject();
+    auto button = [&](const char* name) {
+        return root->GetTransform()
+            ->Find("FilterButtons/" + std::string(name))
+            ->GetSceneObject()
+            ->GetComponent<engine::Button>();
+    };
+    root->GetComponentInChildren<engine::InputField>()->SetText("fre");
+    EXPECT_EQ(Shown(*shelf), (Titles{"Free", "Fresh"}));
+    button("ReadingButton")->onClick.Invoke();
+    EXPECT_EQ(Shown(*shelf), (Titles{"Free"}));
+    button("AllButton")->onClick.Invoke();
+    root->GetComponentInChildren<engine::InputField>()->SetText("");
+    EXPECT_EQ(Shown(*shelf), (Titles{"Free", "Fresh", "Locked"}));
+    button("UnlockedButton")->onClick.Invoke();
+    EXPECT_EQ(Shown(*shelf), (Titles{"Free", "Fresh"}));
 }
 
 }  // namespace
