@@ -8,6 +8,8 @@
 
 #include "app/stories/shelf/BookButton.h"
 #include "app/stories/shelf/BookObject.h"
+#include "app/stories/shelf/PhraseButton.h"
+#include "app/stories/shelf/PhraseList.h"
 #include "app/stories/shelf/StoriesController.h"
 #include "app/stories/shelf/StoriesScene.h"
 #include "app/stories/shelf/StoryParts.h"
@@ -87,6 +89,31 @@ TEST_F(StoriesScreenshot, ShelfShowsUnlockedCoversAndGreysTheLockedBooks) {
         pixel(ScreenPoint(shelf->bookButtons[2]->GetTransform(), {0.05f, 0.5f}));
     const engine::Rgba8 grey = pixel(ScreenPoint(locked->GetTransform(), {0.05f, 0.5f}));
     EXPECT_GT(open.r, grey.r + 40);
+}
+
+TEST_F(StoriesScreenshot, PhraseListMarksTheReachedPhrases) {
+    StoriesScene::Register(harness->GetEngine());
+    harness->RegisterScene("MainMenu", [](engine::Scene& s) { s.CreateObject("NavBar"); });
+    harness->LoadScene("MainMenu");
+    harness->GetEngine().Scenes().LoadScene("Stories", engine::LoadSceneMode::Additive);
+    harness->Step();
+    auto* shelf = engine::Engine::FindObjectOfType<StoriesController>();
+    ASSERT_NE(shelf, nullptr);
+    shelf->bookButtons[0]->OnBookButtonClicked();
+    harness->Step(2);
+    ASSERT_TRUE(context->SaveScreenshot(
+        (std::filesystem::path(ZANTH_BINARY_DIR) / "stories_phrase_list.png").string()));
+    const engine::Bitmap frame = context->ReadPixels();
+    auto* list = engine::Engine::FindObjectOfType<PhraseList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->phraseButtons.size(), 4u);  // the first book: 4 pages at progress 0.5
+    auto background = [&](size_t i) {
+        const engine::Vec2 p = ScreenPoint(list->phraseButtons[i]->GetTransform(), {0.98f, 0.5f});
+        return frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    // Reached phrases sit on the warm tint, the last one on the neutral one.
+    EXPECT_EQ(background(0), background(2));
+    EXPECT_NE(background(2), background(3));
 }
 
 }  // namespace
