@@ -6,6 +6,8 @@
 
 #include "app/demo/DemoScene.h"
 #include "app/dictionary/views/DictionaryScene.h"
+#include "app/stories/reader/StoryPlayerScene.h"
+#include "app/stories/shelf/StoriesScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/media/MediaResources.h"
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
     recognition::NativeHooksStartup::Install(engine);
     demo::RegisterDemoScene(engine.Scenes());
     dictionary::DictionaryScene::Register(engine);
+    stories::StoriesScene::Register(engine);
+    stories::StoryPlayerScene::Register(engine);
 
     std::string first = options.scene.empty() ? engine.Scenes().RegisteredNames().front() : options.scene;
     if (!engine.Scenes().IsRegistered(first)) {
