@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -97,6 +100,29 @@ TEST_F(PopupTest, ListsTheLevelsSignsByDisplayNameInOrder) {
     EXPECT_EQ(Open(2)->signs->text, "Cat, Dog");
 }
 
+TEST_F(PopupTest, ASignWithoutARecordLeavesAnEmptyNameAndKeepsItsSeparator) {
+    // A resource folder holding the packaged manifest and one level with an unknown sign.
+    const auto root = std::filesystem::path(ZANTH_BINARY_DIR) / "levels_unknown_sign";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Levels");
+    std::filesystem::create_directories(root / "Reference");
+    const auto assets = std::filesystem::path(ZANTH_SOURCE_DIR) / "assets";
+    std::filesystem::copy_file(assets / "Reference" / "manifest.csv",
+                               root / "Reference" / "manifest.csv");
+    std::ifstream in(assets / "Levels" / "2.json");
+    std::string level((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string signs = "\"LevelSigns\": [\"cat\", \"dog\"]";
+    ASSERT_NE(level.find(signs), std::string::npos);
+    level.replace(level.find(signs), signs.size(),
+                  "\"LevelSigns\": [\"cat\", \"no such sign\", \"dog\"]");
+    std::ofstream(root / "Levels" / "2.json") << level;
+    engine::Resources::SetRoot(root);
+    catalogue::PatcherUtility::Unload();
+
+    LoadMap();
+    EXPECT_EQ(Open(2)->signs->text, "Cat, , Dog");
+}
+
 TEST_F(PopupTest, ThePointerPointsAtThePressedButton) {
     LoadMap();
     for (int level : {1, 2, 3}) {
@@ -109,9 +135,16 @@ TEST_F(PopupTest, ThePointerPointsAtThePressedButton) {
 TEST_F(PopupTest, OpeningASecondPopupClosesTheFirstWithItsAnimation) {
     h.Prefs().SetInt("next_level", 5);
     LoadMap();
-    LevelSelectPopup* first = Open(1);
+    // Pressing a second button: the first popup sees a press outside it, and the second
+    // button's own popup opens.
+    Press(Button(1));
+    LevelSelectPopup* first = LevelSelectPopup::ActivePopup();
+    ASSERT_NE(first, nullptr);
     engine::Ref<engine::SceneObject> firstObject = first->GetSceneObject();
-    LevelSelectPopup* second = Open(2);
+    Press(Button(2));
+    LevelSelectPopup* second = LevelSelectPopup::ActivePopup();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->NumLevel, 2);
     EXPECT_EQ(LevelSelectPopup::ActivePopup(), second);
     EXPECT_TRUE(first->isClosing);
     EXPECT_TRUE(first->animator->GetCurrentStateInfo(0).IsName(LevelSelectPopup::CloseState));
