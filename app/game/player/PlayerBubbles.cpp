@@ -1,7 +1,10 @@
 #include "app/game/player/PlayerBubbles.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "app/catalogue/PatcherUtility.h"
 #include "app/game/aiming/Shooter.h"
 #include "app/game/bubbles/Bubble.h"
 #include "app/game/bubbles/BubbleFactory.h"
@@ -17,6 +20,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -156,7 +160,65 @@ engine::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
     spawningNextBubbles = false;
 }
 
-void PlayerBubbles::TriggerRecognizer(engine::Vec2 /*shootDir*/, engine::Vec2 /*hitPoint*/) {}
+void PlayerBubbles::TriggerRecognizer(engine::Vec2 shootDir, engine::Vec2 hitPoint) {
+    engine::Log::Info(TriggeringLog);
+    // The recognised bubble flies along this aim, however long the board takes to settle.
+    dir = shootDir;
+    point = hitPoint;
+
+    std::vector<std::string> vocabulary;
+    for (const std::optional<std::string>& label :
+         catalogue::PatcherUtility::GetRecognizerClass(currentLevelInfo.LevelSigns)) {
+        if (!label || label->empty()) continue;
+        if (std::find(vocabulary.begin(), vocabulary.end(), *label) == vocabulary.end())
+            vocabulary.push_back(*label);
+    }
+    std::optional<std::string> label;
+    if (ISignRecognizer* r = recognizer.Get()) {
+        r->SetSigns(std::move(vocabulary));
+        label = r->TriggerRecognizer();
+    }
+
+    std::optional<std::string> sign;
+    try {
+        sign = catalogue::PatcherUtility::GetSignForClass(currentLevelInfo.LevelSigns, label);
+    } catch (const catalogue::InvalidOperationError& e) {
+        // Two level signs share the label: no single bubble can be named.
+        engine::Log::Error(e.what());
+    }
+    if (!sign) {
+        engine::Log::Info(NullSignLog);
+        return;
+    }
+    engine::Log::Info(SettingSignLog);
+    signDetected = *sign;
+    StartRoutine(CreatePrimaryBubble(*sign));
+}
+
+engine::Routine PlayerBubbles::CreatePrimaryBubble(std::string sign) {
+    if (awaitingRecognizedBubble) {
+        engine::Log::Info(PendingLog);
+        co_return;
+    }
+    awaitingRecognizedBubble = true;
+    if (GameLogic) co_await GameLogic->WaitForBoardSettledAndRefreshAvailableColors();
+    awaitingRecognizedBubble = false;
+
+    engine::Log::Info(CreatingLog);
+    const std::vector<std::string>& signs = currentLevelInfo.LevelSigns;
+    const auto at = std::find(signs.begin(), signs.end(), sign);
+    const auto index = static_cast<size_t>(at - signs.begin());
+    if (at == signs.end() || index >= currentLevelInfo.AvailableColors.size() || !BubbleFactory)
+        co_return;
+    engine::SceneObject* bubble =
+        BubbleFactory->CreateColorBubble(currentLevelInfo.AvailableColors[index]);
+    primaryBubble = bubble;
+    currentBubble = bubble;
+    waitingBubbleShot = bubble == nullptr;
+    if (!bubble) co_return;
+    bubble->GetTransform()->SetPosition(LauncherPoint());
+    ShootBubble(dir, point);
+}
 
 void PlayerBubbles::ProcessInput(engine::SceneObject* go) {
     if (!go) return;

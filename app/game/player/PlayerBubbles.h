@@ -6,7 +6,9 @@
 // Regular levels: a random shootable colour waits at the launcher; a shot uses up one bubble and
 // the next one appears NewBubbleSpawningDelay later, once the board has settled (one next bubble
 // at a time). Signing levels: no bubble waits; the recognition engine is switched on 2 s after the
-// set-up. The signing turn itself (TriggerRecognizer) is not built yet and does nothing.
+// set-up, and a release runs the signing turn: the recogniser, restricted to the level's signs,
+// names the sign just performed, and once the board has settled the bubble of that sign's colour
+// is created at the launcher and shot along the aim held at the release (one pending at a time).
 //
 // The energy bubble and the booster bubbles replace the waiting bubble as the current bubble
 // until their shot has resolved (OnSpecialBubbleShot); they use up no bubble. They are only handed
@@ -20,6 +22,7 @@
 #include "app/game/gameplay/IPlayerBubbles.h"
 #include "app/game/gameplay/InterfaceRef.h"
 #include "app/game/level/LevelInfo.h"
+#include "app/game/player/ISignRecognizer.h"
 #include "app/game/player/ISignVideo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -57,6 +60,12 @@ public:
     static constexpr const char* ShootSound = "Shoot";
     static constexpr const char* EnergySound = "Energy";
     static constexpr const char* SwapIconTrigger = "Pressed";
+    static constexpr const char* TriggeringLog = "Triggering recognizer";
+    static constexpr const char* NullSignLog = "Null sign, bubble could not be created";
+    static constexpr const char* SettingSignLog = "Setting Sign";
+    static constexpr const char* PendingLog =
+        "A recognized bubble is already pending; ignoring this one.";
+    static constexpr const char* CreatingLog = "Creating Primary bubble";
 
     // Scene references.
     // The count a continued game starts again with (the game configuration's extra bubbles).
@@ -78,6 +87,8 @@ public:
     InterfaceRef<ISignVideo> vidController;
     // The recognition engine component; its object is off for the whole play of a regular level.
     engine::Ref<engine::Component> slrEngine;
+    // What the signing turn asks of that engine.
+    InterfaceRef<ISignRecognizer> recognizer;
 
     // Set-up of a play of the level.
     void Initialize(const LevelInfo& levelInfo);
@@ -115,6 +126,9 @@ public:
     [[nodiscard]] engine::SceneObject* PrimaryBubble() const { return primaryBubble.Get(); }
     [[nodiscard]] bool IsSpawningNextBubbles() const { return spawningNextBubbles; }
     [[nodiscard]] const LevelInfo& CurrentLevelInfo() const { return currentLevelInfo; }
+    [[nodiscard]] bool IsAwaitingRecognizedBubble() const { return awaitingRecognizedBubble; }
+    // The last sign handed to the recognised-bubble routine.
+    [[nodiscard]] const std::string& SignDetected() const { return signDetected; }
     // The world point where the player's bubble waits (z 0).
     [[nodiscard]] engine::Vec3 LauncherPoint() const;
 
@@ -123,6 +137,7 @@ private:
     engine::Routine SpawnNextBubbles(float delay);
     engine::Routine InitializeEngine();
     engine::Routine PlayEndGameSequence();
+    engine::Routine CreatePrimaryBubble(std::string sign);
     void CreatePrimaryBubble();
     void ShowCount(int count);
     void MoveShooterToLauncher();
@@ -144,6 +159,10 @@ private:
     engine::Ref<Bubble> lastShotBubble;
     engine::Vec3 lastShotDir{};
     bool isPlayingEndGameSequence = false;
+    // The signing turn: the sign found and the aim held at the release.
+    std::string signDetected;
+    engine::Vec2 dir{};
+    engine::Vec2 point{};
 };
 
 }  // namespace game
