@@ -16,6 +16,7 @@
 #include "app/game/hud/ScoreWidget.h"
 #include "app/game/scenes/GameSprites.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
@@ -92,6 +93,20 @@ void BuildGoalRow(engine::SceneObject& object) {
     row->TickImage->SetEnabled(false);
 }
 
+// The stars' animation: at rest, then on "Achieved" a pop to 1.6 times the size and back.
+std::shared_ptr<const engine::AnimatorController> StarAnimation() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddState("Idle", 1, true);
+        c->AddState("Achieved", 0.4f, false,
+                    engine::AnimationCurve{{0, 1}, {0.15f, 1.6f}, {0.4f, 1}});
+        c->AddAnyStateTrigger("Achieved", "Achieved");
+        c->AddExitTransition("Achieved", "Idle");
+        return c;
+    }();
+    return controller;
+}
+
 ScoreStarWidget* BuildStar(engine::RectTransform* bar, const std::string& name, float at) {
     auto* rect = Place(name, bar, {at, 0.5f}, {56, 56});
     rect->SetPivot({0.5f, 0.5f});
@@ -100,7 +115,7 @@ ScoreStarWidget* BuildStar(engine::RectTransform* bar, const std::string& name, 
     star->Image = AddImage(rect, HudSprites::Star());
     star->OnSprite = HudSprites::Star();
     star->OffSprite = HudSprites::StarOff();
-    object->AddComponent<engine::Animator>();
+    object->AddComponent<engine::Animator>()->controller = StarAnimation();
     return star;
 }
 

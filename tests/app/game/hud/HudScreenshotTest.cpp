@@ -14,6 +14,7 @@
 #include "app/game/hud/HudTemplates.h"
 #include "app/game/hud/InGameBoostersWidget.h"
 #include "app/game/hud/LevelGoalsWidget.h"
+#include "app/game/hud/ScoreText.h"
 #include "app/game/hud/ScoreWidget.h"
 #include "app/game/level/FileUtils.h"
 #include "app/game/level/Level.h"
@@ -97,6 +98,13 @@ TEST(HudScreenshot, LevelOneShowsScoreStarsGoalAndLockedBoosters) {
         // Some play: 320 points (two stars of 200, 300, 450) and 6 of the 15 red bubbles.
         hud.gameUi->UpdateScore(320);
         EventManager::RaiseEvent(BubblesCollectedEvent{ColorBubbleType::Red, 6});
+        // A floating label where a bubble of the lowest row popped.
+        auto* labels = harness->Create("ScoreTextPool")->AddComponent<ObjectPool>();
+        labels->Prefab = HudTemplates::ScoreTextLabel();
+        engine::SceneObject* label = labels->GetObject();
+        label->GetComponent<ScoreText>()->Initialize(10);
+        const engine::Vec3 at = level.GetTile(5, 4)->GetTransform()->Position();
+        label->GetTransform()->SetPosition(at);
         harness->Step();
         EXPECT_TRUE(hud.scoreWidget->star2Achieved);
         EXPECT_FALSE(hud.scoreWidget->star3Achieved);
@@ -109,6 +117,14 @@ TEST(HudScreenshot, LevelOneShowsScoreStarsGoalAndLockedBoosters) {
         const engine::Rgba8 band = frame.At(Width / 2, Height - 20);
         EXPECT_GT(band.b, band.r + 20);
         EXPECT_LT(band.r, 90);
+        // The label's white number over the bubble's centre.
+        const engine::Vec3 s = camera->WorldToScreenPoint(at);
+        int white = 0;
+        for (int dx = -20; dx <= 20; ++dx) {
+            const engine::Rgba8 p = frame.At(static_cast<int>(s.x) + dx, static_cast<int>(s.y));
+            if (p.r > 235 && p.g > 235 && p.b > 235) ++white;
+        }
+        EXPECT_GT(white, 3);
     }
     harness.reset();
     context.reset();

@@ -6,6 +6,7 @@
 #include "app/game/hud/GameUi.h"
 #include "app/game/hud/ScoreStarWidget.h"
 #include "app/game/hud/ScoreWidget.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -54,6 +55,10 @@ TEST_F(ScoreWidgetTest, BarFillsInWholePercentAndStarsLightOnceAtTheirThresholds
         EXPECT_EQ(W().scoreText->text, std::to_string(s.score));
     }
     EXPECT_EQ(W().GetProgressValue(149), 49);
+    // The lit star's object plays its "Achieved" animation.
+    h.Step();
+    EXPECT_EQ(W().star3Image->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).name,
+              "Achieved");
 }
 
 TEST_F(ScoreWidgetTest, FillClearsTheStarsAndAZeroThresholdLightsAgainAfterIt) {
