@@ -1,0 +1,22 @@
+#pragma once
+// SlrSignRecognizer: hands the signing turn's two calls to the game scene's recognition engine.
+// Without an engine the vocabulary goes nowhere and nothing is recognised.
+#include "app/game/player/ISignRecognizer.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace recognition {
+class SlrEngine;
+}
+
+namespace game {
+
+class SlrSignRecognizer : public engine::Component, public ISignRecognizer {
+public:
+    engine::Ref<recognition::SlrEngine> slrEngine;
+
+    void SetSigns(std::vector<std::string> signs) override;
+    [[nodiscard]] std::optional<std::string> TriggerRecognizer() override;
+};
+
+}  // namespace game
