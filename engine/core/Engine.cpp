@@ -209,7 +209,14 @@ void Engine::EndConstruction() {
         if (SceneObject* o = r.Get()) o->pendingConstruction_ = false;
     for (auto& r : scope) {
         SceneObject* o = r.Get();
-        if (!o || o->InConstruction() || !o->ActiveInHierarchy()) continue;
+        if (!o) continue;
+        if (o->InConstruction()) {
+            // Built under a parent that an outer scope is still building (a copy instantiated
+            // inside a scene builder): it wakes with that scope.
+            if (!constructionScopes_.empty()) constructionScopes_.back().push_back(r);
+            continue;
+        }
+        if (!o->ActiveInHierarchy()) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) ActivateComponent(o->components_[i].get());
     }
 }

@@ -77,6 +77,20 @@ TEST_F(Lifecycle, AwakeInsideInstantiateStartBeforeFirstUpdateDestroyAfterUpdate
     EXPECT_EQ(log, (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
 }
 
+TEST_F(Lifecycle, ACopyMadeUnderAnObjectOfASceneBeingBuiltWakesWithTheScene) {
+    Template tmpl{"Button", [](SceneObject& o) { o.AddComponent<Recorder>()->label = "copy"; }};
+    h.RegisterScene("Map", [&](Scene& scene) {
+        SceneObject* parent = scene.CreateObject("ScrollView");
+        parent->AddComponent<Recorder>()->label = "parent";
+        Engine::Instantiate(tmpl, parent->GetTransform());
+    });
+    h.LoadScene("Map");
+    EXPECT_EQ(log, (std::vector<std::string>{"parent.Awake", "parent.OnEnable", "copy.Awake",
+                                             "copy.OnEnable"}));
+    h.Step();
+    EXPECT_NE(std::find(log.begin(), log.end(), "copy.Start"), log.end());
+}
+
 TEST_F(Lifecycle, EnableAndDisableFollowActiveInHierarchy) {
     SceneObject* parent = h.Create("parent");
     SceneObject* child = h.Create("child", parent->GetTransform());
