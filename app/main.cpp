@@ -6,6 +6,7 @@
 
 #include "app/demo/DemoScene.h"
 #include "app/dictionary/views/DictionaryScene.h"
+#include "app/shell/levels/LevelMapScene.h"
 #include "app/stories/reader/StoryPlayerScene.h"
 #include "app/stories/shelf/StoriesScene.h"
 #include "engine/core/Engine.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     demo::RegisterDemoScene(engine.Scenes());
     dictionary::DictionaryScene::Register(engine);
     stories::StoriesScene::Register(engine);
+    shell::LevelMapScene::Register(engine);
     stories::StoryPlayerScene::Register(engine);
 
     std::string first = options.scene.empty() ? engine.Scenes().RegisteredNames().front() : options.scene;
