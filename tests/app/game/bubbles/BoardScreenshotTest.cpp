@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "tests/app/game/BoardLayout.h"
 #include "app/game/bubbles/BubbleFactory.h"
 #include "app/game/level/FileUtils.h"
 #include "app/game/level/Level.h"
@@ -79,20 +80,7 @@ TEST_F(BoardScreenshot, LevelOneLaysOutItsBoardAcrossThePhoneScreen) {
     const float scale = camera->orthographicSize * 2 / backdrop->sprite->Size().y;
     background->GetTransform()->SetLocalScale({scale, scale, 1});
 
-    int placed = 0;
-    for (int r = 0; r < level.Rows; ++r) {
-        for (int c = 0; c < level.RowWidth(r); ++c) {
-            engine::SceneObject* o = factory->CreateBubble(info->TileAt(r, c));
-            if (!o) continue;
-            const engine::Vec2 p = LevelUtils::CalculatePosition(layout, r, c);
-            o->GetTransform()->SetPosition({p.x, p.y, 0});
-            auto* bubble = o->GetComponent<Bubble>();
-            bubble->Row = r;
-            bubble->Column = c;
-            level.Tiles[static_cast<size_t>(r)][static_cast<size_t>(c)] = bubble;
-            ++placed;
-        }
-    }
+    int placed = game::test_support::LayOutBoard(*factory, *info, level, layout);
     factory->PostLevelInitialize(level);
     EXPECT_EQ(placed, 57);
     EXPECT_EQ(factory->ShootingColorBubblePrefabs.size(), 3u);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "tests/app/game/BoardLayout.h"
 #include "app/game/bubbles/BubbleFactory.h"
 #include "app/game/events/BubblesCollectedEvent.h"
 #include "app/game/events/EventManager.h"
@@ -72,18 +73,7 @@ TEST(HudScreenshot, LevelOneShowsScoreStarsGoalAndLockedBoosters) {
         backdrop->sortingOrder = -10;
         const float scale = camera->orthographicSize * 2 / backdrop->sprite->Size().y;
         backdrop->GetTransform()->SetLocalScale({scale, scale, 1});
-        for (int r = 0; r < level.Rows; ++r) {
-            for (int c = 0; c < level.RowWidth(r); ++c) {
-                engine::SceneObject* o = factory->CreateBubble(info->TileAt(r, c));
-                if (!o) continue;
-                const engine::Vec2 p = LevelUtils::CalculatePosition(layout, r, c);
-                o->GetTransform()->SetPosition({p.x, p.y, 0});
-                auto* bubble = o->GetComponent<Bubble>();
-                bubble->Row = r;
-                bubble->Column = c;
-                level.Tiles[static_cast<size_t>(r)][static_cast<size_t>(c)] = bubble;
-            }
-        }
+        game::test_support::LayOutBoard(*factory, *info, level, layout);
         factory->PostLevelInitialize(level);
 
         harness->GetEngine().BeginConstruction();
