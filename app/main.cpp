@@ -7,6 +7,8 @@
 #include "app/demo/DemoScene.h"
 #include "app/dictionary/views/DictionaryScene.h"
 #include "app/shell/levels/LevelMapScene.h"
+#include "app/shell/menu/MainMenuScene.h"
+#include "engine/core/Scene.h"
 #include "app/stories/reader/StoryPlayerScene.h"
 #include "app/stories/shelf/StoriesScene.h"
 #include "engine/core/Engine.h"
@@ -84,6 +86,9 @@ int main(int argc, char** argv) {
     dictionary::DictionaryScene::Register(engine);
     stories::StoriesScene::Register(engine);
     shell::LevelMapScene::Register(engine);
+    shell::MainMenuScene::Register(engine);
+    // The quiz tab has no content yet; an empty scene keeps the navigation bar's fourth tab sound.
+    engine.Scenes().Register("Quiz", [](engine::Scene&) {});
     stories::StoryPlayerScene::Register(engine);
 
     std::string first = options.scene.empty() ? engine.Scenes().RegisteredNames().front() : options.scene;
