@@ -380,14 +380,11 @@ std::vector<Bubble*> GameLogic::SimulatedRingExplodeBubbles(std::vector<Bubble*>
     if (!centre) centre = bubbles.front();
     for (int radius = 0; radius < MaxRings && !bubbles.empty(); ++radius) {
         for (Bubble* ringBubble : LevelUtils::GetRing(*level, *centre, radius)) {
-            auto it = std::find(bubbles.begin(), bubbles.end(), ringBubble);
-            if (it == bubbles.end()) continue;
-            // A list naming a bubble twice hands it over once per mention.
-            while (it != bubbles.end()) {
-                ordered.push_back(*it);
-                bubbles.erase(it);
-                it = std::find(bubbles.begin(), bubbles.end(), ringBubble);
-            }
+            // A list naming a bubble twice hands it over once: a second turn in the same
+            // resolution would take a bubble that its ice saved in the first.
+            const auto before = bubbles.size();
+            std::erase(bubbles, ringBubble);
+            if (bubbles.size() != before) ordered.push_back(ringBubble);
         }
     }
     if (!bubbles.empty()) {
@@ -552,6 +549,7 @@ void GameLogic::RemoveCover(engine::SceneObject* bubbleObject) {
     color->CoverType = CoverType::None;
     SoundPlayer::PlaySoundFx(kind == CoverType::Ice ? "Ice" : "Cloud");
     engine::Ref<engine::SceneObject> cover(ChildObject(bubbleObject, CoverChildIndex));
+    engine::Ref<ColorBubble> owner(color);
     auto seq = engine::Sequence::Create();
     seq->AppendCallback([cover] {
         engine::SceneObject* c = cover.Get();
@@ -559,9 +557,16 @@ void GameLogic::RemoveCover(engine::SceneObject* bubbleObject) {
         if (animator && animator->IsActiveAndEnabled()) animator->SetTrigger(ExplodeTrigger);
     });
     seq->AppendInterval(CoverRemovalDelay);
-    seq->AppendCallback([this, cover, kind, position] {
+    seq->AppendCallback([this, cover, owner, kind, position] {
         if (FxPool* fx = fxPool.Get()) PlaceAt(fx->GetCoverParticlePool(kind), position);
-        if (engine::SceneObject* c = cover.Get()) PooledObject::ReturnToPool(c);
+        // A bubble given back during the delay gave its cover back with it, and the pool may
+        // have handed that cover to another bubble since: only a cover still hanging, uncovered
+        // by then, on the bubble it was taken from is given back here.
+        engine::SceneObject* c = cover.Get();
+        ColorBubble* b = owner.Get();
+        if (c && b && b->CoverType == CoverType::None &&
+            c->GetTransform()->Parent() == b->GetTransform())
+            PooledObject::ReturnToPool(c);
     });
     seq->SetTarget(this);
 }

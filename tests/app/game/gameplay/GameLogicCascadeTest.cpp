@@ -22,11 +22,12 @@ TEST_F(CascadeTest, IceSavesItsBubbleOnceAndCloudsGoWithTheirs) {
     // Ice: the red shot reaches the pair only through the ice-covered red, which then keeps its
     // cell, loses the ice and scores nothing; BubblesPopped still counts it.
     Draw({"R Ri . .", ". . .", ". . . ."});
-    Bubble* iced = At(0, 1);
+    ColorBubble* iced = Color(At(0, 1));
+    ASSERT_NE(iced, nullptr);
     LandAt(Make("R"), 0, 2, 0, 1);
     Settle();
     EXPECT_EQ(At(0, 1), iced);
-    EXPECT_EQ(Color(iced)->CoverType, CoverType::None);
+    EXPECT_EQ(iced->CoverType, CoverType::None);
     EXPECT_EQ(logic->GameState().ExplodedCount(ColorBubbleType::Red), 2);
     EXPECT_EQ(logic->GameState().Score, 2 * Score);
     EXPECT_EQ(harness.Prefs().GetInt("BubblesPopped"), 3);
@@ -35,12 +36,13 @@ TEST_F(CascadeTest, IceSavesItsBubbleOnceAndCloudsGoWithTheirs) {
     // Cloud: a clouded red in the group is destroyed with its cover; a cloud next to a shot that
     // makes no match is lifted.
     Draw({"R Rc . Gc", ". . .", ". . . ."});
-    Bubble* clouded = At(0, 3);
+    ColorBubble* clouded = Color(At(0, 3));
+    ASSERT_NE(clouded, nullptr);
     LandAt(Make("R"), 0, 2, 0, 1);
     Settle();
     EXPECT_EQ(At(0, 1), nullptr);
     EXPECT_EQ(logic->GameState().ExplodedCount(ColorBubbleType::Red), 5);
-    EXPECT_EQ(Color(clouded)->CoverType, CoverType::None);
+    EXPECT_EQ(clouded->CoverType, CoverType::None);
 }
 
 TEST_F(CascadeTest, StonesBreakNextToPoppedColoursOnly) {
@@ -66,18 +68,21 @@ TEST_F(CascadeTest, AVoidBecomesTheColourOfItsPoppedNeighbourAndChains) {
     // (1, 2) it makes three, which pop 1 s later; the input returns 0.5 s after that.
     Draw({"R R V R", ". . R", ". . . ."});
     Bubble* voidBubble = At(0, 2);
+    Bubble* right = At(0, 3);
+    ASSERT_NE(voidBubble, nullptr);
+    ASSERT_NE(right, nullptr);
     LandAt(Make("R"), 1, 0, 0, 0);
     ASSERT_TRUE(harness.StepUntil([&] { return logic->IsChainingVoids; }, 200));
-    Bubble* turned = At(0, 2);
-    ASSERT_NE(turned, nullptr);
+    ColorBubble* turned = Color(At(0, 2));
+    ASSERT_NE(turned, nullptr) << "the void's cell holds a colour bubble";
     EXPECT_NE(turned, voidBubble);
-    EXPECT_EQ(Color(turned)->Type, ColorBubbleType::Red);
+    EXPECT_EQ(turned->Type, ColorBubbleType::Red);
     EXPECT_FALSE(voidBubble->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(screen->IsInputLocked());
     const double chainStart = engine::Time::TimeSinceStart();
 
     harness.StepSeconds(0.9);
-    EXPECT_EQ(At(0, 3)->Row, 0) << "the chain waits 1 s";
+    EXPECT_EQ(At(0, 3), right) << "the chain waits 1 s";
     harness.StepSeconds(0.5);
     EXPECT_EQ(At(0, 2), nullptr);
     EXPECT_EQ(At(0, 3), nullptr);
@@ -115,7 +120,10 @@ TEST_F(CascadeTest, CutOffGroupsFallAfterTheDelayUnlessASickyBlockerHoldsThem) {
         const bool sticky = c.fallen == 0 && c.after == "....\n...\n....\n";
         EXPECT_EQ(scored, 3 + c.fallen + (sticky ? 1 : 0));
         if (c.fallen > 0) {
-            EXPECT_TRUE(hanging->GetComponent<Falling>()->IsFalling());
+            ASSERT_NE(hanging, nullptr);
+            auto* falling = hanging->GetComponent<Falling>();
+            ASSERT_NE(falling, nullptr);
+            EXPECT_TRUE(falling->IsFalling());
         }
     }
 }
@@ -123,6 +131,9 @@ TEST_F(CascadeTest, CutOffGroupsFallAfterTheDelayUnlessASickyBlockerHoldsThem) {
 TEST_F(CascadeTest, AFallWaitsForTheRemovalDelayAfterTheLastPop) {
     Draw({"R R . .", ". G .", ". . . ."});
     Bubble* hanging = At(1, 1);
+    ASSERT_NE(hanging, nullptr);
+    auto* falling = hanging->GetComponent<Falling>();
+    ASSERT_NE(falling, nullptr);
     LandAt(Make("R"), 1, 0, 0, 0);
     ASSERT_TRUE(harness.StepUntil([&] { return At(0, 1) == nullptr; }, 200));
     const double lastPop = engine::Time::TimeSinceStart();
@@ -130,7 +141,7 @@ TEST_F(CascadeTest, AFallWaitsForTheRemovalDelayAfterTheLastPop) {
     EXPECT_GE(engine::Time::TimeSinceStart() - lastPop, 0.04 - 1e-6);
     EXPECT_LE(engine::Time::TimeSinceStart() - lastPop, 0.04 + 2 * harness.FrameStep());
     EXPECT_EQ(logic->GameState().ExplodedCount(ColorBubbleType::Green), 1);
-    EXPECT_TRUE(hanging->GetComponent<Falling>()->IsFalling());
+    EXPECT_TRUE(falling->IsFalling());
     EXPECT_EQ(harness.Prefs().GetInt("BubblesPopped"), 3) << "falls are not popped";
     Settle();
     EXPECT_EQ(logic->ActivePopResolutions(), 0);
@@ -139,7 +150,9 @@ TEST_F(CascadeTest, AFallWaitsForTheRemovalDelayAfterTheLastPop) {
 TEST_F(CascadeTest, TopRowCounterAndLeaves) {
     // The shot settles in row 0 (+1), then three top-row bubbles go (-3) under two leaves.
     Draw({"Y Y . .", ". . .", ". . . ."}, {0, 2, 3});
+    ASSERT_NE((*leaves)[0].Get(), nullptr);
     Leaf* leaf0 = (*leaves)[0]->GetComponent<Leaf>();
+    ASSERT_NE(leaf0, nullptr);
     EXPECT_EQ(logic->GameState().RemainingTopBubbles, 10);
     LandAt(Make("Y"), 0, 2, 0, 1);
     harness.StepSeconds(0.06);
@@ -172,6 +185,150 @@ TEST_F(CascadeTest, BubblesBeyondTwentyRingsStayAndAreReported) {
     EXPECT_EQ(At(0, 0), nullptr);
     EXPECT_TRUE(harness.Logs().Contains("This should never happen. Aborting loop."));
     EXPECT_EQ(logic->ActivePopResolutions(), 0);
+}
+
+TEST_F(CascadeTest, IceSavesItsBubbleForTheWholeResolutionAndALaterOneCanPopIt) {
+    // A list that names the iced bubble twice: the first pop takes the ice, the second may not
+    // take the bubble it saved.
+    Draw({"R Ri . .", ". . .", ". . . ."});
+    Bubble* red = At(0, 0);
+    ColorBubble* iced = Color(At(0, 1));
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(iced, nullptr);
+    player->lastShot = red;
+    logic->DestroyTiles({red, iced, iced}, false, true);
+    Settle();
+    EXPECT_EQ(At(0, 1), iced);
+    EXPECT_EQ(iced->CoverType, CoverType::None);
+    EXPECT_EQ(logic->GameState().ExplodedCount(ColorBubbleType::Red), 1);
+    EXPECT_EQ(logic->GameState().Score, Score);
+
+    // Without its ice it is an ordinary red: the next match takes it.
+    Place(Make("R"), 0, 0);
+    LandAt(Make("R"), 0, 2, 0, 1);
+    Settle();
+    EXPECT_EQ(At(0, 1), nullptr);
+    EXPECT_EQ(logic->GameState().ExplodedCount(ColorBubbleType::Red), 4);
+    EXPECT_EQ(Occupancy(), "....\n...\n....\n");
+}
+
+TEST_F(CascadeTest, AnIcedTopBubbleLeavesTheTopRowCounterAndItsLeafAlone) {
+    // The shot lands in row 0 (+1), the red and the shot go (-2), the iced red only loses its ice.
+    Draw({"R Ri . .", ". . .", ". . . ."}, {1});
+    const int before = logic->GameState().RemainingTopBubbles;
+    LandAt(Make("R"), 0, 2, 0, 1);
+    Settle();
+    ASSERT_NE(At(0, 1), nullptr);
+    EXPECT_EQ(logic->GameState().RemainingTopBubbles, before + 1 - 2);
+    EXPECT_EQ(logic->GameState().CollectedLeaves, 0);
+    EXPECT_NE((*leaves)[1].Get(), nullptr) << "the leaf over the saved bubble stays";
+}
+
+TEST_F(CascadeTest, AVoidInTheResolutionIsPoppedNotTurned) {
+    Draw({"R V . .", ". . .", ". . . ."});
+    Bubble* voidBubble = At(0, 1);
+    ASSERT_NE(voidBubble, nullptr);
+    player->lastShot = At(0, 0);
+    logic->DestroyTiles({At(0, 0), voidBubble}, false, true);
+    Settle();
+    EXPECT_EQ(Occupancy(), "....\n...\n....\n");
+    EXPECT_FALSE(voidBubble->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(logic->NewBubbles().empty());
+    EXPECT_EQ(logic->GameState().Score, 2 * Score);
+}
+
+TEST_F(CascadeTest, AStoneInTheResolutionBreaksInItsOwnTurn) {
+    // The shot at (1, 0) sets off the bomb at (0, 1); its reach pops in rings around the shot:
+    // the shot, the bomb, the red at (1, 1), then the stone at (0, 2). The red's destruction does
+    // not break the stone early: the stone waits for its own turn 0.1 s later.
+    Draw({". * # .", ". R .", ". . . ."});
+    Bubble* stone = At(0, 2);
+    ASSERT_NE(stone, nullptr);
+    LandAt(Make("G"), 1, 0, 0, 1);
+    ASSERT_TRUE(harness.StepUntil([&] { return At(1, 1) == nullptr; }, 200));
+    const double redGone = engine::Time::TimeSinceStart();
+    EXPECT_EQ(At(0, 2), stone);
+    ASSERT_TRUE(harness.StepUntil([&] { return At(0, 2) == nullptr; }, 200));
+    EXPECT_NEAR(engine::Time::TimeSinceStart() - redGone, 0.1, 2 * harness.FrameStep());
+    Settle();
+    EXPECT_EQ(Occupancy(), "....\n...\n....\n");
+}
+
+TEST_F(CascadeTest, TheEnergyOrbFillsOncePerResolution) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> board;
+        int fills;
+    };
+    // The red shot lands at (1, 0) against (0, 0).
+    const Case cases[] = {
+        {"no match", {"R B . .", ". . .", ". . . ."}, 0},
+        {"a pop of four", {"R R R .", ". . .", ". . . ."}, 1},
+        {"a pop and the fall it causes", {"R R . .", ". G .", ". G . ."}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Draw(c.board);
+        player->fills = 0;
+        LandAt(Make("R"), 1, 0, 0, 0);
+        Settle();
+        EXPECT_EQ(player->fills, c.fills);
+    }
+}
+
+TEST_F(CascadeTest, ACoverLeavesItsBubble0Point1SecondsAfterItIsTaken) {
+    // Ice saved by a pop and a cloud lifted beside a shot that makes no match: each cover stays
+    // on its bubble for 0.1 s, then goes back to its pool as its effect shows where it was.
+    struct Case {
+        const char* name;
+        std::vector<std::string> board;
+        int coveredColumn;
+        CoverType cover;
+    };
+    const Case cases[] = {
+        {"ice", {"R Ri . .", ". . .", ". . . ."}, 1, CoverType::Ice},
+        {"cloud", {"B Gc . .", ". . .", ". . . ."}, 1, CoverType::Cloud},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Draw(c.board);
+        ColorBubble* covered = Color(At(0, c.coveredColumn));
+        ASSERT_NE(covered, nullptr);
+        ASSERT_EQ(covered->GetTransform()->ChildCount(), 2);
+        ObjectPool* effects = fxPool->GetCoverParticlePool(c.cover);
+        const size_t effectsBefore = OutSpots(effects).size();
+        LandAt(Make("R"), 0, 2, 0, 1);
+        ASSERT_TRUE(harness.StepUntil([&] { return covered->CoverType == CoverType::None; }, 200));
+        const double taken = engine::Time::TimeSinceStart();
+        EXPECT_EQ(covered->GetTransform()->ChildCount(), 2) << "the cover is still shown";
+        ASSERT_TRUE(
+            harness.StepUntil([&] { return covered->GetTransform()->ChildCount() == 1; }, 200));
+        EXPECT_NEAR(engine::Time::TimeSinceStart() - taken, 0.1, 2 * harness.FrameStep());
+        const std::vector<std::string> spots = OutSpots(effects);
+        ASSERT_EQ(spots.size(), effectsBefore + 1);
+        EXPECT_NE(std::find(spots.begin(), spots.end(), CellSpot(0, c.coveredColumn)), spots.end());
+        Settle();
+    }
+}
+
+TEST_F(CascadeTest, ACoverHandedOutAgainBeforeTheDelayEndsStaysWithItsNewBubble) {
+    // The clouded red pops and gives its cover back with itself at once; a clouded bubble made
+    // within the 0.1 s takes that cover, and the delayed clean-up must leave it there.
+    // (The clouded red is not next to the shot, so its cloud is taken by its pop.)
+    Draw({"Rc R . .", ". . .", ". . . ."});
+    ColorBubble* clouded = Color(At(0, 0));
+    ASSERT_NE(clouded, nullptr);
+    LandAt(Make("R"), 0, 2, 0, 1);
+    ASSERT_TRUE(harness.StepUntil([&] { return At(0, 0) == nullptr; }, 200));
+    engine::SceneObject* made =
+        factory->CreateBubble(BubbleTileInfo{ColorBubbleType::Blue, CoverType::Cloud});
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->GetTransform()->ChildCount(), 2);
+    engine::SceneObject* cover = made->GetTransform()->GetChild(1)->GetSceneObject();
+    harness.StepSeconds(0.2);
+    ASSERT_EQ(made->GetTransform()->ChildCount(), 2);
+    EXPECT_EQ(made->GetTransform()->GetChild(1)->GetSceneObject(), cover);
+    EXPECT_TRUE(cover->ActiveSelf());
 }
 
 }  // namespace

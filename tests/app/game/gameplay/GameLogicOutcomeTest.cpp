@@ -99,6 +99,7 @@ TEST_F(BoosterTest, BombKeepsTheNeighbouringCloudAndIronStays) {
     // The cloud at (1, 0) touches the shot but lies outside the bomb's reach.
     Draw({"R R * I", "Gc . .", ". . . ."});
     auto* clouded = dynamic_cast<ColorBubble*>(At(1, 0));
+    ASSERT_NE(clouded, nullptr);
     LandAt(Make("R"), 1, 1, 0, 2);
     Settle();
     EXPECT_EQ(At(1, 0), clouded);
@@ -132,6 +133,25 @@ TEST_F(BoosterTest, BoostersSetEachOtherOff) {
     LandAt(Make("R"), 0, 0, 0, 1);
     Settle();
     EXPECT_EQ(Occupancy(), "...X\n...\n....\n");
+}
+
+TEST_F(BoosterTest, AChainedColourBombTakesTheColourOfTheShot) {
+    // The red shot sets off the bomb at (0, 1); the colour bomb at (0, 2) in its reach goes off in
+    // turn and takes every red on screen (the one at (0, 4)), not the greens.
+    Draw({". * C . R G", ". . . . .", ". . . . . ."});
+    ShowOnScreen();
+    LandAt(Make("R"), 1, 0, 0, 1);
+    Settle();
+    EXPECT_EQ(Occupancy(), ".....X\n.....\n......\n");
+    EXPECT_EQ(logic->GameState().ExplodedCount(ColorBubbleType::Red), 2) << "the shot and (0, 4)";
+    EXPECT_EQ(logic->GameState().ExplodedCount(ColorBubbleType::Green), 0);
+
+    // The next shot is green: the same lay-out now loses its greens and keeps its red.
+    Draw({". * C . R G", ". . . . .", ". . . . . ."});
+    ShowOnScreen();
+    LandAt(Make("G"), 1, 0, 0, 1);
+    Settle();
+    EXPECT_EQ(Occupancy(), "....X.\n.....\n......\n");
 }
 
 using OutcomeTest = LogicBoard;
@@ -263,6 +283,66 @@ TEST_F(OutcomeTest, BoardSettledWaitsForLockChainsAndPops) {
     ASSERT_EQ(factory->ShootingColorBubblePrefabs.size(), 1u);
     EXPECT_EQ(factory->ShootingColorBubblePrefabs[0].Get(),
               bubblePool->GetColorBubblePool(ColorBubbleType::Green));
+}
+
+TEST_F(OutcomeTest, TheFallOfACutOffGroupLeadsToTheDecision) {
+    // The last shot pops three reds and cuts the green off; only its fall can complete the goal,
+    // so the decision must follow the fall.
+    struct Case {
+        const char* name;
+        int greensWanted;
+        bool won, lost;
+    };
+    const Case cases[] = {
+        {"the fall completes the goal", 1, true, false},
+        {"the fall leaves it open with nothing to shoot", 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Draw({"R R . .", ". G .", ". . . ."});
+        info->Goals = {CollectBubblesGoal{ColorBubbleType::Green, c.greensWanted}};
+        logic->Reset();
+        logic->StartGame();
+        screen->winPopupOpened = screen->losePopupOpened = false;
+        player->left = 1;
+        player->waiting = false;
+        LandAt(Make("R"), 1, 0, 0, 0);
+        Settle();
+        EXPECT_EQ(logic->GameState().ExplodedCount(ColorBubbleType::Green), 1);
+        EXPECT_EQ(logic->GameWon, c.won);
+        EXPECT_EQ(logic->GameLost, c.lost);
+        EXPECT_EQ(screen->winPopupOpened, c.won);
+        EXPECT_EQ(screen->losePopupOpened, c.lost);
+    }
+
+    // A fall resolution on its own decides too.
+    Draw({"R . . .", ". G .", ". . . ."});
+    info->Goals = {CollectBubblesGoal{ColorBubbleType::Green, 1}};
+    logic->Reset();
+    logic->StartGame();
+    logic->DestroyTiles({At(1, 1)}, true, true);
+    EXPECT_TRUE(logic->GameWon);
+}
+
+TEST_F(OutcomeTest, BoardSettledWaitsForRunningPopsWithoutAnyLock) {
+    // Nothing holds the input while the pops run; only the count of pop resolutions keeps the
+    // next bubble waiting.
+    Draw({"R R R G", ". . .", ". . . ."});
+    player->lastShot = At(0, 0);
+    bool settled = false;
+    auto waiter = [&]() -> engine::Routine {
+        co_await logic->WaitForBoardSettledAndRefreshAvailableColors();
+        settled = true;
+    };
+    logic->DestroyTiles({At(0, 0), At(0, 1), At(0, 2)}, false, true);
+    screen->StartRoutine(waiter());
+    harness.StepSeconds(0.1);
+    ASSERT_FALSE(screen->IsInputLocked());
+    EXPECT_EQ(logic->ActivePopResolutions(), 1);
+    EXPECT_FALSE(settled);
+    ASSERT_TRUE(harness.StepUntil([&] { return settled; }, 400));
+    EXPECT_EQ(logic->ActivePopResolutions(), 0);
+    EXPECT_EQ(Occupancy(), "...X\n...\n....\n");
 }
 
 }  // namespace

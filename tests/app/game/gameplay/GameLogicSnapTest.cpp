@@ -29,6 +29,7 @@ TEST_F(SnapTest, ShotSettlesInTheNearestFreeCell) {
         SCOPED_TRACE(c.name);
         Draw({"R R . .", ". . .", ". . . ."});
         Bubble* shot = Make("G");
+        ASSERT_NE(At(0, 1), nullptr);
         const engine::Vec3 touched = At(0, 1)->GetTransform()->Position();
         Land(shot, {touched.x + c.offset.x, touched.y + c.offset.y}, 0, 1);
         EXPECT_EQ(shot->Row, c.row);
@@ -72,6 +73,8 @@ TEST_F(SnapTest, ShotInTheSpareRowExtendsTheBoard) {
     LandAt(shot, 2, 0, 1, 0);
     EXPECT_EQ(level->Rows, 4);
     EXPECT_EQ(At(2, 0), shot);
+    ASSERT_NE(At(0, 0), nullptr);
+    ASSERT_NE(At(1, 0), nullptr);
     EXPECT_EQ(At(0, 0)->Row, 0);
     EXPECT_EQ(At(1, 0)->Row, 1);
     EXPECT_EQ(level->Tiles.size(), 4u);

@@ -9,6 +9,8 @@
 // with tiles of one world unit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,6 +18,8 @@
 
 #include "app/game/bubbles/Bubble.h"
 #include "app/game/bubbles/BubbleFactory.h"
+#include "app/game/bubbles/ColorBubble.h"
+#include "app/game/common/UpdateVisibility.h"
 #include "app/game/gameplay/GameLogic.h"
 #include "app/game/gameplay/IScoreText.h"
 #include "app/game/level/Level.h"
@@ -225,12 +229,14 @@ protected:
         return Take(bubblePool->PurchasableBoosterBubblePools[static_cast<size_t>(ToInt(type))]);
     }
     Bubble* Take(ObjectPool* pool) {
-        auto* b = pool->GetObject()->GetComponent<Bubble>();
-        b->GameLogic = logic;
+        engine::SceneObject* o = pool ? pool->GetObject() : nullptr;
+        auto* b = o ? o->GetComponent<Bubble>() : nullptr;
+        if (b) b->GameLogic = logic;
         return b;
     }
 
     void Place(Bubble* b, int r, int c) {
+        ASSERT_NE(b, nullptr) << "no bubble for (" << r << ", " << c << ")";
         b->Row = r;
         b->Column = c;
         engine::Vec2 p = LevelUtils::CalculatePosition(layout, r, c);
@@ -240,6 +246,7 @@ protected:
 
     // Shoots `shot` as if it had flown to `at` and touched the bubble at (row, column).
     void Land(Bubble* shot, engine::Vec2 at, int row, int column) {
+        ASSERT_NE(shot, nullptr) << "no bubble to shoot";
         shot->GetTransform()->SetPosition({at.x, at.y, 0});
         player->lastShot = shot;
         logic->HandleMatches(shot, level->GetTile(row, column));
@@ -259,6 +266,44 @@ protected:
         }
         return out;
     }
+    // Marks every colour bubble on the board as seen by the camera (a headless run renders
+    // nothing, so none would be otherwise).
+    void ShowOnScreen() {
+        for (const auto& row : level->Tiles) {
+            for (Bubble* b : row) {
+                auto* color = dynamic_cast<ColorBubble*>(b);
+                engine::Transform* visual = color ? color->GetTransform()->GetChild(0) : nullptr;
+                auto* tracker =
+                    visual ? visual->GetSceneObject()->GetComponent<UpdateVisibility>() : nullptr;
+                if (tracker) tracker->Visible = true;
+            }
+        }
+    }
+
+    // A position as text, to two decimals, so that lists of them compare and print readably.
+    static std::string Spot(engine::Vec3 p) {
+        char text[48];
+        std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x),
+                      static_cast<double>(p.y));
+        return text;
+    }
+    [[nodiscard]] std::string CellSpot(int r, int c) const {
+        const engine::Vec2 p = LevelUtils::CalculatePosition(layout, r, c);
+        return Spot({p.x, p.y, 0});
+    }
+    // Where the copies of `pool` that are handed out now stand, sorted.
+    static std::vector<std::string> OutSpots(const ObjectPool* pool) {
+        std::vector<std::string> out;
+        if (!pool) return out;
+        const engine::Transform* t = pool->GetTransform();
+        for (int i = 0; i < t->ChildCount(); ++i) {
+            engine::SceneObject* copy = t->GetChild(i)->GetSceneObject();
+            if (copy->ActiveSelf()) out.push_back(Spot(copy->GetTransform()->Position()));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
     // Steps until every resolution, void chain and scroll is over.
     void Settle(double seconds = 3) { harness.StepSeconds(seconds); }
 
