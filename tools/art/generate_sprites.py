@@ -16,6 +16,9 @@ depends only on this file.  Usage: generate_sprites.py [OUTPUT_FOLDER]
   Leaf.png                          the top-row leaf of a leaves goal
   Backgrounds/<Name>.png            Meadow, Reef, Dusk, Snow (portrait)
   UI/AimDot.png                     one dot of the aim line
+  UI/Heart.png, HeartEmpty.png      a life, and the same heart greyed (no life left)
+  UI/Coin.png                       a coin of the player's balance
+  UI/PlusButton.png, PlusButtonDisabled.png   the round buy-more button, live and greyed
 """
 import colorsys
 import math
@@ -498,6 +501,50 @@ def aim_dot():
 
 
 # ---------------------------------------------------------------------------------------------
+# Economy icons: lives, coins and the buy-more button, 96 pixels square.
+
+ICON = 96
+
+
+def heart_shape(cx, cy, size):
+    """A heart of `size` pixels across, centred on (cx, cy): two lobes over a rounded point."""
+    r = size * 0.27
+    lobes = union(circle(cx - r * 0.92, cy - size * 0.12, r), circle(cx + r * 0.92, cy - size * 0.12, r))
+    point = polygon([(cx - r * 1.82, cy - size * 0.04), (cx, cy + size * 0.44), (cx + r * 1.82, cy - size * 0.04),
+                     (cx, cy - size * 0.2)])
+    return union(lobes, point)
+
+
+def heart(base):
+    canvas = Canvas(ICON, ICON)
+    c = ICON / 2.0
+    canvas.paint(heart_shape(c, c + 3, 86), shade(base, -0.45))
+    canvas.paint(heart_shape(c, c + 2, 78), lambda x, y: mix(shade(base, 0.25), shade(base, -0.2), y / ICON))
+    canvas.paint(ellipse(c - 18, c - 14, 10, 6, -0.6), (1, 1, 1, 0.55), softness=3.0)
+    return canvas
+
+
+def coin():
+    canvas = Canvas(ICON, ICON)
+    c = ICON / 2.0
+    canvas.paint(circle(c, c, 44), rgb("#b7791f"))
+    canvas.paint(circle(c, c, 40), lambda x, y: mix(rgb("#ffe36e"), rgb("#f0a81c"), y / ICON))
+    canvas.paint(ring(c, c, 31, 3), rgb("#c98a1e", 0.9))
+    canvas.paint(polygon(star_points(c, c + 1, 20, 9)), rgb("#fff3b0"))
+    canvas.paint(ellipse(c - 16, c - 22, 12, 5, -0.5), (1, 1, 1, 0.5), softness=3.0)
+    return canvas
+
+
+def plus_button(base):
+    canvas = Canvas(ICON, ICON)
+    c = ICON / 2.0
+    canvas.paint(circle(c, c + 2, 44), shade(base, -0.4))
+    canvas.paint(circle(c, c, 42), lambda x, y: mix(shade(base, 0.2), shade(base, -0.15), y / ICON))
+    canvas.paint(union(capsule(c - 20, c, c + 20, c, 7), capsule(c, c - 20, c, c + 20, 7)), (1, 1, 1, 1))
+    return canvas
+
+
+# ---------------------------------------------------------------------------------------------
 # Backgrounds: portrait, half the 720 x 1280 screen in each direction (the screen scales them).
 
 BG_W, BG_H = 360, 640
@@ -609,6 +656,10 @@ def main():
         "Collectables/Fish.png": fish, "Special/Energy.png": energy,
         "Effects/PopBurst.png": pop_burst, "Effects/Sparkle.png": sparkle,
         "Effects/ScoreBackdrop.png": score_backdrop, "Leaf.png": leaf, "UI/AimDot.png": aim_dot,
+        "UI/Heart.png": lambda: heart(rgb("#e8344e")), "UI/HeartEmpty.png": lambda: heart(rgb("#8a8a96")),
+        "UI/Coin.png": coin,
+        "UI/PlusButton.png": lambda: plus_button(rgb("#3cbf4a")),
+        "UI/PlusButtonDisabled.png": lambda: plus_button(rgb("#9a9aa6")),
         "Backgrounds/Meadow.png": meadow, "Backgrounds/Reef.png": reef,
         "Backgrounds/Dusk.png": dusk, "Backgrounds/Snow.png": snow,
     })
