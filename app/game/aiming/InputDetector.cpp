@@ -43,6 +43,12 @@ void InputDetector::Route(engine::Vec2 press) {
             GiveToPlayerBubbles(top);
             return;
         }
+        // Any other control (a header or booster button) takes the press itself: it is neither
+        // an aim nor a tap on the board.
+        if (top) {
+            if (Shooter* s = shooter.Get()) s->SetInputEnabled(false);
+            return;
+        }
     }
 
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast({world.x, world.y}, {0, 0});

@@ -2,7 +2,8 @@
 // InputDetector: the tap router. For every new press of the primary pointer while no popup is open
 // it decides whether the press belongs to the shooter or is a tap: a press on the swap icon or the
 // energy orb (the topmost user-interface element under it), or on any object with a collider, goes
-// to the player's bubbles and the shooter sits that press out; a press on empty space is the
+// to the player's bubbles and the shooter sits that press out; a press on any other control is that
+// control's alone (so tapping a header button never aims or shoots); a press on empty space is the
 // shooter's. The scene attaches it before the shooter so that the decision governs the same press.
 #include "app/game/aiming/IShooterBubbles.h"
 #include "app/game/aiming/IShooterScreen.h"

@@ -56,39 +56,55 @@ protected:
 };
 
 TEST_F(AimTapRoutingTest, EachPressGoesToTheTappedObjectOrToTheShooter) {
+    enum class Owner { Tapped, Shooter, Control };
     struct Case {
         std::string name;
         Vec2 screen;
-        const char* tapped;  // the tapped object's name; null: the shooter's press
+        Owner owner;
+        const char* tapped = nullptr;  // the tapped object's name
     };
     const Case cases[] = {
-        {"swap icon", {160, 340}, "SwapBubblesIcon"},
-        {"energy orb", {560, 340}, "EnergyOrb"},
-        {"board bubble", ScreenOf({0, 2}), "Board"},
-        {"empty space", ScreenOf({1, 0}), nullptr},
-        // Another element is no tap; nothing with a collider lies below it.
-        {"other element", {360, 1040}, nullptr},
+        {"swap icon", {160, 340}, Owner::Tapped, "SwapBubblesIcon"},
+        {"energy orb", {560, 340}, Owner::Tapped, "EnergyOrb"},
+        {"board bubble", ScreenOf({0, 2}), Owner::Tapped, "Board"},
+        {"empty space", ScreenOf({1, 0}), Owner::Shooter},
+        // Another control (a header button) keeps the press: no tap and no aim.
+        {"other element", {360, 1040}, Owner::Control},
         // The waiting bubble is out of the point query's reach.
-        {"waiting bubble", ScreenOf(Launcher), nullptr},
+        {"waiting bubble", ScreenOf(Launcher), Owner::Shooter},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bubbles->taps.clear();
         harness.Logs().Clear();
         Press(c.screen);
-        if (c.tapped) {
-            ASSERT_EQ(bubbles->taps.size(), 1u);
-            EXPECT_EQ(bubbles->taps[0]->Name(), c.tapped);
-            EXPECT_FALSE(shooter->IsInputEnabled());
-            EXPECT_FALSE(shooter->IsMouseDown());
-        } else {
-            EXPECT_TRUE(bubbles->taps.empty());
-            EXPECT_TRUE(harness.Logs().Contains(InputDetector::NoColliderMessage));
-            EXPECT_TRUE(shooter->IsInputEnabled());
-            EXPECT_TRUE(shooter->IsMouseDown());
+        switch (c.owner) {
+            case Owner::Tapped:
+                ASSERT_EQ(bubbles->taps.size(), 1u);
+                EXPECT_EQ(bubbles->taps[0]->Name(), c.tapped);
+                EXPECT_FALSE(shooter->IsInputEnabled());
+                EXPECT_FALSE(shooter->IsMouseDown());
+                break;
+            case Owner::Shooter:
+                EXPECT_TRUE(bubbles->taps.empty());
+                EXPECT_TRUE(harness.Logs().Contains(InputDetector::NoColliderMessage));
+                EXPECT_TRUE(shooter->IsInputEnabled());
+                EXPECT_TRUE(shooter->IsMouseDown());
+                break;
+            case Owner::Control:
+                EXPECT_TRUE(bubbles->taps.empty());
+                EXPECT_FALSE(shooter->IsInputEnabled());
+                EXPECT_FALSE(shooter->IsMouseDown());
+                break;
         }
         Release(c.screen);
     }
+}
+
+TEST_F(AimTapRoutingTest, ATapOnAControlAboveTheLauncherShootsNothing) {
+    Press({360, 1040});
+    Release({360, 1040});
+    EXPECT_TRUE(bubbles->shots.empty());
 }
 
 TEST_F(AimTapRoutingTest, ReleaseOfATapShootsNothing) {
