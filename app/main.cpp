@@ -6,6 +6,8 @@
 
 #include "app/demo/DemoScene.h"
 #include "app/dictionary/views/DictionaryScene.h"
+#include "app/game/levelscenes/GameScreenScene.h"
+#include "app/game/practice/LevelPracticeScene.h"
 #include "app/shell/levels/LevelMapScene.h"
 #include "app/shell/menu/MainMenuScene.h"
 #include "engine/core/Scene.h"
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
     // The quiz tab has no content yet; an empty scene keeps the navigation bar's fourth tab sound.
     engine.Scenes().Register("Quiz", [](engine::Scene&) {});
     stories::StoryPlayerScene::Register(engine);
+    game::LevelPracticeScene::Register(engine);
+    game::GameScreenScene::Register(engine);
 
     std::string first = options.scene.empty() ? engine.Scenes().RegisteredNames().front() : options.scene;
     if (!engine.Scenes().IsRegistered(first)) {

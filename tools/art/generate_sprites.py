@@ -544,6 +544,35 @@ def plus_button(base):
     return canvas
 
 
+
+# ---------------------------------------------------------------------------------------------
+# The mascot beside the launcher: a sitting fox face, 160 pixels square.
+
+MASCOT = 160
+
+
+def fox():
+    canvas = Canvas(MASCOT, MASCOT)
+    c = MASCOT / 2.0
+    fur, dark, cream = rgb("#f08a2c"), rgb("#a9541a"), rgb("#fff3e0")
+    ears = union(polygon([(c - 58, c - 10), (c - 44, c - 70), (c - 12, c - 36)]),
+                 polygon([(c + 58, c - 10), (c + 44, c - 70), (c + 12, c - 36)]))
+    canvas.paint(ears, dark)
+    inner = union(polygon([(c - 48, c - 20), (c - 42, c - 56), (c - 22, c - 34)]),
+                  polygon([(c + 48, c - 20), (c + 42, c - 56), (c + 22, c - 34)]))
+    canvas.paint(inner, rgb("#3b2416"))
+    head = union(ellipse(c, c + 4, 58, 50), polygon([(c - 58, c + 4), (c, c + 66), (c + 58, c + 4)]))
+    canvas.paint(head, lambda x, y: mix(shade(fur, 0.15), shade(fur, -0.12), y / MASCOT))
+    cheeks = union(polygon([(c - 56, c + 8), (c - 4, c + 20), (c, c + 64)]),
+                   polygon([(c + 56, c + 8), (c + 4, c + 20), (c, c + 64)]))
+    canvas.paint(cheeks, cream)
+    for side in (-1, 1):
+        canvas.paint(ellipse(c + side * 22, c - 4, 8, 10), rgb("#2a1a10"))
+        canvas.paint(circle(c + side * 22 - 3, c - 8, 3), (1, 1, 1, 0.9))
+    canvas.paint(ellipse(c, c + 46, 9, 7), rgb("#2a1a10"))
+    canvas.paint(ellipse(c - 18, c - 32, 14, 6, -0.4), (1, 1, 1, 0.25), softness=3.0)
+    return canvas
+
 # ---------------------------------------------------------------------------------------------
 # Backgrounds: portrait, half the 720 x 1280 screen in each direction (the screen scales them).
 
@@ -657,7 +686,7 @@ def main():
         "Effects/PopBurst.png": pop_burst, "Effects/Sparkle.png": sparkle,
         "Effects/ScoreBackdrop.png": score_backdrop, "Leaf.png": leaf, "UI/AimDot.png": aim_dot,
         "UI/Heart.png": lambda: heart(rgb("#e8344e")), "UI/HeartEmpty.png": lambda: heart(rgb("#8a8a96")),
-        "UI/Coin.png": coin,
+        "UI/Coin.png": coin, "Mascot/Fox.png": fox,
         "UI/PlusButton.png": lambda: plus_button(rgb("#3cbf4a")),
         "UI/PlusButtonDisabled.png": lambda: plus_button(rgb("#9a9aa6")),
         "Backgrounds/Meadow.png": meadow, "Backgrounds/Reef.png": reef,

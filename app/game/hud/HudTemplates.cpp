@@ -149,6 +149,9 @@ void BuildBoosterButton(engine::RectTransform* rect, InGameBoosterButton* button
     button->amountText = AddLabel(Place("Text", rect, {1, 0}, {40, 40}, {6, -6}), "", 24);
     auto* more = Place("More", rect, {1, 0}, {40, 40}, {6, -6});
     button->moreImage = AddImage(more, HudSprites::PlusBadge());
+    // Either background takes the press (the locked one shows on levels without the booster).
+    button->normalBackgroundImage->raycastTarget = true;
+    button->lockedBackgroundImage->raycastTarget = true;
     auto* press = rect->GetSceneObject()->AddComponent<engine::Button>();
     press->targetGraphic = button->normalBackgroundImage.Get();
     press->onClick.Subscribe([ref = engine::Ref<InGameBoosterButton>(button)] {
