@@ -7,6 +7,7 @@
 #include "app/demo/DemoScene.h"
 #include "app/dictionary/views/DictionaryScene.h"
 #include "app/game/levelscenes/GameScreenScene.h"
+#include "app/game/menus/MenuPopupTemplates.h"
 #include "app/game/practice/LevelPracticeScene.h"
 #include "app/shell/levels/LevelMapScene.h"
 #include "app/shell/menu/MainMenuScene.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
     demo::RegisterDemoScene(engine.Scenes());
     dictionary::DictionaryScene::Register(engine);
     stories::StoriesScene::Register(engine);
+    // The game's alert popup serves the level map too; the map keeps its own only when none is there.
+    game::MenuPopupTemplates::Register(engine.Templates());
     shell::LevelMapScene::Register(engine);
     shell::MainMenuScene::Register(engine);
     // The quiz tab has no content yet; an empty scene keeps the navigation bar's fourth tab sound.

@@ -90,7 +90,8 @@ void CheckForFreeLives::WriteNextLifeTime(std::chrono::seconds fromNow) {
 
 void CheckForFreeLives::Update() {
     if (!isRunningCountdown) return;
-    accTime += engine::Time::DeltaTime();
+    // Real time: a paused game (time scale 0) does not hold the lives back.
+    accTime += engine::Time::UnscaledDeltaTime();
     if (accTime < 1) return;
     // Whatever went past the second is dropped; the stored moment follows the remaining time.
     accTime = 0;

@@ -17,7 +17,9 @@ class IBoosterScreen {
 public:
     virtual ~IBoosterScreen() = default;
 
-    virtual void ApplyBooster(PurchasableBoosterBubbleType type) = 0;
+    // Whether the booster took effect (a booster bubble needs a free launcher); a booster that
+    // did not is not spent.
+    virtual bool ApplyBooster(PurchasableBoosterBubbleType type) = 0;
     virtual void OpenPopup(const std::string& popupName,
                            std::function<void(engine::Component* popup)> onOpened) = 0;
     // The component that implements IBoosterPlayer (may be null).

@@ -67,9 +67,11 @@ void InGameBoosterButton::OnButtonPressed() {
     int stock = prefs.GetInt(key, 0);
     if (stock >= 1) {
         if (player != nullptr && player->IsSpecialBubbleActive()) return;
+        IBoosterScreen* screen = gameScreen.Get();
+        // Pressed while no bubble can take the booster (one is in flight): nothing is spent.
+        if (screen == nullptr || !screen->ApplyBooster(boosterBubbleType)) return;
         SetOn(amountImage.Get(), true);
         SetOn(moreImage.Get(), false);
-        if (IBoosterScreen* screen = gameScreen.Get()) screen->ApplyBooster(boosterBubbleType);
         --stock;
         if (stock == 0) ShowCount(false);
         prefs.SetInt(key, stock);

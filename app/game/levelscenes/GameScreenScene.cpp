@@ -23,6 +23,7 @@
 #include "app/game/hud/ScoreWidget.h"
 #include "app/game/levelscenes/BoardWalls.h"
 #include "app/game/levelscenes/CoinsLabel.h"
+#include "app/game/menus/MenuPopupTemplates.h"
 #include "app/game/player/PlayerBubbles.h"
 #include "app/game/player/SlrSignRecognizer.h"
 #include "app/game/popups/ComboPopup.h"
@@ -196,6 +197,7 @@ void GameScreenScene::Register(engine::Engine& engine) {
     RegisterTemplates(engine.Templates());
     GamePopupTemplates::Register(engine.Templates());
     EconomyTemplates::Register(engine.Templates());
+    MenuPopupTemplates::Register(engine.Templates());
     engine.Scenes().Register(shell::SceneNames::GameScreen, Build);
 }
 

@@ -161,6 +161,11 @@ engine::Routine PlayerBubbles::SpawnNextBubbles(float delay) {
 }
 
 void PlayerBubbles::TriggerRecognizer(engine::Vec2 shootDir, engine::Vec2 hitPoint) {
+    // An energy or booster bubble at the launcher needs no sign: the release shoots it.
+    if (isSpecialBubbleActive && currentBubble) {
+        ShootBubble(shootDir, hitPoint);
+        return;
+    }
     engine::Log::Info(TriggeringLog);
     // The recognised bubble flies along this aim, however long the board takes to settle.
     dir = shootDir;
@@ -263,7 +268,7 @@ void PlayerBubbles::TweenOrbFill() {
 
 void PlayerBubbles::CreateEnergyBubble() {
     if (energyOrbFillLevel < 1 || isSpecialBubbleActive || isPlayingEndGameSequence) return;
-    if (!WaitingBubble()) return;
+    if (!LauncherFreeForSpecialBubble()) return;
     ObjectPool* pool = BubblePool ? BubblePool->EnergyBubblePool.Get() : nullptr;
     engine::SceneObject* energy = pool ? pool->GetObject() : nullptr;
     if (!energy) return;
@@ -286,24 +291,34 @@ void PlayerBubbles::CreateEnergyBubble() {
     currentBubble = energy;
 }
 
-void PlayerBubbles::CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType bubbleType) {
+bool PlayerBubbles::CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType bubbleType) {
     // The aim booster belongs to the shooter; only the three shot boosters come here.
     if (bubbleType != PurchasableBoosterBubbleType::RainbowBubble &&
         bubbleType != PurchasableBoosterBubbleType::HorizontalBomb &&
         bubbleType != PurchasableBoosterBubbleType::CircleBomb)
-        return;
-    engine::SceneObject* waiting = WaitingBubble();
-    if (isSpecialBubbleActive || !waiting || !BubblePool) return;
+        return false;
+    if (isSpecialBubbleActive || isPlayingEndGameSequence || !LauncherFreeForSpecialBubble() ||
+        !BubblePool)
+        return false;
     ObjectPool* pool = BubblePool::Entry(BubblePool->PurchasableBoosterBubblePools,
                                          ToInt(bubbleType), "PurchasableBoosterBubblePools");
     engine::SceneObject* booster = pool ? pool->GetObject() : nullptr;
-    if (!booster) return;
+    if (!booster) return false;
 
     isSpecialBubbleActive = true;
     SetWaitingBubbleColliderEnabled(false);
     if (Bubble* bubble = booster->GetComponent<Bubble>()) bubble->GameLogic = GameLogic;
-    booster->GetTransform()->SetPosition(waiting->GetTransform()->Position());
+    booster->GetTransform()->SetPosition(LauncherPoint());
     currentBubble = booster;
+    return true;
+}
+
+bool PlayerBubbles::LauncherFreeForSpecialBubble() const {
+    if (WaitingBubble()) return true;
+    if (!currentLevelInfo.IsZanthAI) return false;
+    return numBubblesLeft > 0 && !awaitingRecognizedBubble && !currentBubble &&
+           !(GameScreen && GameScreen->IsInputLocked()) &&
+           !(GameLogic && (GameLogic->GameWon || GameLogic->GameLost));
 }
 
 void PlayerBubbles::OnSpecialBubbleShot() {

@@ -12,7 +12,10 @@
 //
 // The energy bubble and the booster bubbles replace the waiting bubble as the current bubble
 // until their shot has resolved (OnSpecialBubbleShot); they use up no bubble. They are only handed
-// out while a bubble waits at the launcher, so that they never act on a bubble already shot.
+// out while the launcher is free for them, so that they never act on a bubble already shot: in a
+// regular level while a bubble waits there, in a signing level while no shot or recognised bubble
+// is under way. In a signing level the release then shoots the special bubble itself, without
+// asking the recogniser.
 // Missing scene references skip the steps that need them. Main thread only.
 #include <string>
 
@@ -115,8 +118,9 @@ public:
     // active, outside the count-down and while a bubble waits.
     void CreateEnergyBubble();
     // A booster bubble of the player's (RainbowBubble, HorizontalBomb or CircleBomb) replaces the
-    // waiting bubble; only while a bubble waits and no special bubble is active.
-    void CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType bubbleType);
+    // waiting bubble; only while the launcher is free for it and no special bubble is active.
+    // Whether it was made.
+    bool CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType bubbleType);
     [[nodiscard]] bool IsPlayingEndGameSequence() const { return isPlayingEndGameSequence; }
     void OnGameEnded() { StopEnergyOrbParticles(); }
     void StopEnergyOrbParticles();
@@ -144,6 +148,8 @@ private:
     void TweenOrbFill();
     // The bubble still waiting at the launcher (not yet shot), or null.
     [[nodiscard]] engine::SceneObject* WaitingBubble() const;
+    // A special bubble may take the launcher now (see the class comment).
+    [[nodiscard]] bool LauncherFreeForSpecialBubble() const;
     void SetWaitingBubbleColliderEnabled(bool enabled);
 
     LevelInfo currentLevelInfo;

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -44,6 +45,14 @@ void LevelPracticeScene::Build(engine::Scene& scene) {
     screen->Canvas = canvas;
     screen->BackgroundImage = backgroundImage;
     screen->LevelText = levelText;
+
+    // Behind the review card: the way back to it once it has been closed.
+    auto* again = engine::UiBuilder::Centered("ReviewButton", root, {420, 110});
+    engine::Button* reviewButton = engine::UiBuilder::MakeButton(
+        again, "Review the signs", engine::Color::FromRGBA8(120, 80, 210), engine::Color::White(), 38);
+    reviewButton->onClick.Subscribe([ref = engine::Ref<PracticeScreen>(screen)] {
+        if (PracticeScreen* s = ref.Get()) s->OnReviewButtonPressed();
+    });
 }
 
 }  // namespace game

@@ -27,4 +27,9 @@ void PracticeScreen::Start() {
     OpenPopup<Popup>(ReviewSignsPopupPath);
 }
 
+void PracticeScreen::OnReviewButtonPressed() {
+    if (PopupCount() > 0) return;
+    OpenPopup<Popup>(ReviewSignsPopupPath);
+}
+
 }  // namespace game

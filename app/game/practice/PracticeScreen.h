@@ -23,6 +23,10 @@ public:
     engine::Ref<engine::Image> BackgroundImage;
     engine::Ref<engine::Label> LevelText;
 
+    // Opens the review again once the player has closed it (the practice screen holds nothing
+    // else); nothing while a popup is open.
+    void OnReviewButtonPressed();
+
 protected:
     // Rebinds the sound facade, shows the level and opens the review popup.
     void Start() override;

@@ -378,18 +378,18 @@ void GameScreen::CloseTopCanvas() {
     if (TopCanvas) TopCanvas->SetActive(false);
 }
 
-void GameScreen::ApplyBooster(PurchasableBoosterBubbleType type) {
+bool GameScreen::ApplyBooster(PurchasableBoosterBubbleType type) {
     switch (type) {
         case PurchasableBoosterBubbleType::SuperAim:
-            if (Shooter) Shooter->ApplySuperAim();
-            break;
+            if (!Shooter) return false;
+            Shooter->ApplySuperAim();
+            return true;
         case PurchasableBoosterBubbleType::RainbowBubble:
         case PurchasableBoosterBubbleType::HorizontalBomb:
         case PurchasableBoosterBubbleType::CircleBomb:
-            if (PlayerBubbles) PlayerBubbles->CreatePurchasableBoosterBubble(type);
-            break;
+            return PlayerBubbles && PlayerBubbles->CreatePurchasableBoosterBubble(type);
         default:
-            break;
+            return false;
     }
 }
 

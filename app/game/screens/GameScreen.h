@@ -134,7 +134,7 @@ public:
     [[nodiscard]] size_t OpenPopupCount() const override { return PopupCount(); }
 
     // IBoosterScreen
-    void ApplyBooster(PurchasableBoosterBubbleType type) override;
+    bool ApplyBooster(PurchasableBoosterBubbleType type) override;
     void OpenPopup(const std::string& popupName,
                    std::function<void(engine::Component* popup)> onOpened) override;
     [[nodiscard]] engine::Component* BoosterPlayer() const override;

@@ -43,7 +43,11 @@ public:
     engine::Ref<FakeBuyPopup> popup;
     std::vector<Type> applied;
     std::vector<std::string> opened;
-    void ApplyBooster(Type type) override { applied.push_back(type); }
+    bool ApplyBooster(Type type) override {
+        applied.push_back(type);
+        return accepts;
+    }
+    bool accepts = true;
     void OpenPopup(const std::string& name,
                    std::function<void(engine::Component*)> onOpened) override {
         opened.push_back(name);
@@ -191,6 +195,22 @@ TEST_F(BoosterBarTest, PressesThatMustNotSpendLeaveTheStock) {
     EXPECT_EQ(screen->applied, std::vector<Type>{Type::HorizontalBomb});
     EXPECT_EQ(Stock(Type::HorizontalBomb), 1);
     EXPECT_EQ(B(Type::HorizontalBomb).amountText->text, "1");
+}
+
+TEST_F(BoosterBarTest, ABoosterTheGameCannotTakeNowIsNotSpent) {
+    // Pressed while a shot is in flight: no launcher bubble can become the booster.
+    LevelInfo level;
+    level.IsRainbowBombAvailable = true;
+    h.Prefs().SetInt("num_boosters_1", 2);
+    Start(level);
+    screen->accepts = false;
+    B(Type::RainbowBubble).OnButtonPressed();
+    EXPECT_EQ(screen->applied, std::vector<Type>{Type::RainbowBubble});
+    EXPECT_EQ(Stock(Type::RainbowBubble), 2);
+    EXPECT_EQ(B(Type::RainbowBubble).amountText->text, "2");
+    screen->accepts = true;
+    B(Type::RainbowBubble).OnButtonPressed();
+    EXPECT_EQ(Stock(Type::RainbowBubble), 1);
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ public:
     GameSceneRig& operator=(const GameSceneRig&) = delete;
 
     [[nodiscard]] bool CanRender() const { return context_ != nullptr; }
+    // Frames are no longer drawn (the native side needs the drawing only until it reports its GPU
+    // ready and the recognition pipeline is open); it saves the software rasteriser's time.
+    void StopDrawing() { engine::Renderer::Of(harness_->GetEngine()).SetScreenTarget(nullptr); }
     [[nodiscard]] engine::testing::Harness& H() { return *harness_; }
     [[nodiscard]] engine::PreferenceStore& Prefs() { return harness_->Prefs(); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayerScene.h"
+#include "app/game/bubbles/PurchasableBoosterBubble.h"
 #include "engine/core/Log.h"
 #include "tests/app/catalogue/CatalogueFolder.h"
 
@@ -120,6 +121,46 @@ TEST_F(SigningTurnTest, LevelSignsSharingALabelEndTheTurnWithoutABubble) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "zanth:cat"));
     EXPECT_TRUE(log.Contains("Null sign, bubble could not be created"));
     EXPECT_EQ(bubbles->LastShotBubble(), nullptr);
+}
+
+// With no bubble ever waiting at a signing level's launcher, the energy and booster bubbles take
+// it while the turn is idle, and the release shoots them without asking the recogniser.
+TEST_F(SigningTurnTest, SpecialBubblesTakeTheIdleLauncherAndShootWithoutASign) {
+    for (int i = 0; i < 5; ++i) bubbles->FillEnergyOrb();
+    bubbles->ProcessInput(orb);
+    engine::SceneObject* energy = bubbles->CurrentBubble();
+    ASSERT_NE(energy, nullptr);
+    EXPECT_TRUE(bubbles->IsSpecialBubbleActive());
+    harness.StepSeconds(0.3);  // its flight from the orb to the launcher
+    ExpectAt(energy, launcher);
+
+    recognizer->answer = "zanth:cat";
+    bubbles->TriggerRecognizer(Aim, {});
+    EXPECT_TRUE(recognizer->vocabularies.empty()) << "no recognition for a special bubble";
+    EXPECT_EQ(bubbles->LastShotBubble(), energy->GetComponent<Bubble>());
+    EXPECT_EQ(Count(), "5") << "a special bubble uses up no bubble";
+    playerScreen->UnlockInput();
+    bubbles->OnSpecialBubbleShot();
+    EXPECT_EQ(bubbles->CurrentBubble(), nullptr);
+
+    // A booster bubble likewise, but not while the shot's board is busy or a sign waits for it.
+    playerScreen->LockInput();
+    EXPECT_FALSE(bubbles->CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType::CircleBomb));
+    bubbles->TriggerRecognizer(Aim, {});
+    harness.Step(2);
+    ASSERT_TRUE(bubbles->IsAwaitingRecognizedBubble());
+    playerScreen->UnlockInput();
+    EXPECT_FALSE(bubbles->CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType::CircleBomb));
+    harness.Step(3);
+    playerScreen->UnlockInput();
+    harness.StepSeconds(1);
+    ASSERT_TRUE(bubbles->CreatePurchasableBoosterBubble(PurchasableBoosterBubbleType::CircleBomb));
+    ExpectAt(bubbles->CurrentBubble(), launcher);
+    const size_t recognitions = recognizer->vocabularies.size();
+    bubbles->TriggerRecognizer(Aim, {});
+    EXPECT_EQ(recognizer->vocabularies.size(), recognitions);
+    ASSERT_NE(bubbles->LastShotBubble(), nullptr);
+    EXPECT_NE(bubbles->LastShotBubble()->GetComponent<PurchasableBoosterBubble>(), nullptr);
 }
 
 }  // namespace
