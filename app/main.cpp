@@ -4,23 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/demo/DemoScene.h"
-#include "app/dictionary/views/DictionaryScene.h"
-#include "app/game/levelscenes/GameScreenScene.h"
-#include "app/game/menus/MenuPopupTemplates.h"
-#include "app/game/practice/LevelPracticeScene.h"
-#include "app/shell/levels/LevelMapScene.h"
-#include "app/shell/menu/MainMenuScene.h"
-#include "engine/core/Scene.h"
-#include "app/stories/reader/StoryPlayerScene.h"
-#include "app/stories/shelf/StoriesScene.h"
+#include "app/boot/AppScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/media/MediaResources.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/android/AndroidBridge.h"
-#include "app/recognition/hooks/AssetManagerHandOver.h"
-#include "app/recognition/hooks/NativeHooksStartup.h"
 
 namespace {
 
@@ -65,14 +52,6 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-// On a desktop the native library reads the asset folder itself; the asset-manager hand-over a
-// phone needs has nothing to pass, so the class answers that it succeeded.
-void DefineDesktopAssetUtil() {
-    engine::AndroidBridge::DefineClass(recognition::AssetManagerHandOver::AssetUtilClass)
-        .staticMethods[recognition::AssetManagerHandOver::AssetUtilMethod] =
-        [](std::vector<engine::AndroidValue>&) -> engine::AndroidValue { return true; };
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,21 +61,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Engine engine;
-    engine::RegisterMediaLoaders();
-    DefineDesktopAssetUtil();
-    recognition::NativeHooksStartup::Install(engine);
-    demo::RegisterDemoScene(engine.Scenes());
-    dictionary::DictionaryScene::Register(engine);
-    stories::StoriesScene::Register(engine);
-    // The game's alert popup serves the level map too; the map keeps its own only when none is there.
-    game::MenuPopupTemplates::Register(engine.Templates());
-    shell::LevelMapScene::Register(engine);
-    shell::MainMenuScene::Register(engine);
-    // The quiz tab has no content yet; an empty scene keeps the navigation bar's fourth tab sound.
-    engine.Scenes().Register("Quiz", [](engine::Scene&) {});
-    stories::StoryPlayerScene::Register(engine);
-    game::LevelPracticeScene::Register(engine);
-    game::GameScreenScene::Register(engine);
+    app::SetUpApp(engine);
 
     std::string first = options.scene.empty() ? engine.Scenes().RegisteredNames().front() : options.scene;
     if (!engine.Scenes().IsRegistered(first)) {

@@ -366,6 +366,11 @@ void GameScreenScene::Build(engine::Scene& scene) {
     AnimatedButton* review = HeaderButton(hudRoot, "ReviewSignsButton", "ASL", {-160, -225});
     (void)pause;
     engine::SceneObject* combo = ComboPopup::BuildBanner(hudRoot);
+    // The lives and the time to the next one, under the top bar on the left.
+    auto* livesRect = engine::RectTransform::Create("BuyLivesWidget", hudRoot);
+    EconomyTemplates::BuildBuyLivesWidget(*livesRect->GetSceneObject(), config);
+    livesRect->SetAnchors({0, 1}, {0, 1});
+    livesRect->SetAnchoredPosition({145, -225});
 
     // The overlay shown over the coin-spending popups, with the balance.
     engine::SceneObject* topCanvasObject = scene.CreateObject("TopCanvas");

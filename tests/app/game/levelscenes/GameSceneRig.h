@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/boot/AppScenes.h"
 #include "app/game/aiming/Shooter.h"
 #include "app/game/bubbles/Bubble.h"
 #include "app/game/bubbles/ColorBubble.h"
@@ -41,11 +42,19 @@ public:
     static constexpr int ScreenWidth = 720;
     static constexpr int ScreenHeight = 1280;
 
-    GameSceneRig() : context_(engine::OffscreenContext::Create(72, 128)) {
+    // With `wholeApp` every scene of the app is registered as the app does it; otherwise only the
+    // game scene.
+    explicit GameSceneRig(bool wholeApp = false, int contextWidth = 72, int contextHeight = 128)
+        : context_(engine::OffscreenContext::Create(contextWidth, contextHeight)) {
         harness_ = std::make_unique<engine::testing::Harness>(60);
         engine::Screen::SetSize(ScreenWidth, ScreenHeight);
         engine::AudioDevice::OpenSilent();
         if (context_) engine::Renderer::Of(harness_->GetEngine()).SetScreenTarget(context_->Target());
+        Bubble::ForgetWallBounds();
+        if (wholeApp) {
+            app::SetUpApp(harness_->GetEngine());
+            return;
+        }
         engine::RegisterMediaLoaders();
         // As on a desktop, the native library reads the asset folder itself.
         engine::AndroidBridge::DefineClass(recognition::AssetManagerHandOver::AssetUtilClass)
@@ -53,7 +62,6 @@ public:
             [](std::vector<engine::AndroidValue>&) -> engine::AndroidValue { return true; };
         recognition::NativeHooksStartup::Install(harness_->GetEngine());
         GameScreenScene::Register(harness_->GetEngine());
-        Bubble::ForgetWallBounds();
     }
     ~GameSceneRig() {
         recognition::SlrEngine::CloseForGood();
@@ -65,6 +73,7 @@ public:
     GameSceneRig& operator=(const GameSceneRig&) = delete;
 
     [[nodiscard]] bool CanRender() const { return context_ != nullptr; }
+    [[nodiscard]] engine::OffscreenContext* Context() const { return context_.get(); }
     // Frames are no longer drawn (the native side needs the drawing only until it reports its GPU
     // ready and the recognition pipeline is open); it saves the software rasteriser's time.
     void StopDrawing() { engine::Renderer::Of(harness_->GetEngine()).SetScreenTarget(nullptr); }
