@@ -32,7 +32,8 @@ void BuyLivesPopup::DisableRefillButton() {
 }
 
 void BuyLivesPopup::OnRefillButtonPressed() {
-    if (CoinsSystem::NumCoins() < GameConfig->LivesRefillCost) return;
+    // A player who never spent holds the initial coins, as every other purchase counts them.
+    if (CoinsSystem{GameConfig}.EnsureBalance() < GameConfig->LivesRefillCost) return;
     auto* lives = engine::Engine::FindObjectOfType<CheckForFreeLives>();
     if (!lives) return;
     lives->RefillLives();

@@ -1,5 +1,7 @@
 #include "app/game/hud/LevelGoalsWidget.h"
 
+#include <algorithm>
+
 #include <type_traits>
 
 #include "app/game/bubbles/ColorBubble.h"
@@ -15,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 namespace {
@@ -25,11 +28,24 @@ std::shared_ptr<engine::Sprite> SpriteAt(const std::vector<std::shared_ptr<engin
     return list[static_cast<size_t>(index)];
 }
 
+constexpr int WordsFontSize = 16;
+constexpr float WordsWidth = 110;
+constexpr float WordsHeight = 58;
+
 void ShowRow(LevelGoalWidget* row, std::shared_ptr<engine::Sprite> sprite,
              const std::string& text) {
     if (row == nullptr) return;
     if (engine::Image* image = row->Image.Get()) image->sprite = std::move(sprite);
-    if (engine::Label* label = row->Text.Get()) label->text = text;
+    engine::Label* label = row->Text.Get();
+    if (!label) return;
+    label->text = text;
+    // A goal told in words (clearing the top row) wraps in small type under its icon, where a
+    // count stands otherwise, so that it stays inside the top bar.
+    const bool words = std::any_of(text.begin(), text.end(), [](char ch) { return ch == ' '; });
+    if (!words) return;
+    label->fontSize = WordsFontSize;
+    label->wrap = true;
+    if (auto* rect = label->GetRectTransform()) rect->SetSizeDelta({WordsWidth, WordsHeight});
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/storage/PreferenceStore.h"
+#include "app/game/configuration/CoinsSystem.h"
+#include "app/game/gameplay/GameConfiguration.h"
 #include "engine/ui/Label.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 void CoinsLabel::Refresh() {
     engine::Label* text = label.Get();
     if (!text) return;
-    const int coins = engine::PreferenceStore::Default().GetInt(CoinsKey, 0);
+    const int coins = CoinsSystem{GameConfiguration::Shared()}.EnsureBalance();
     if (coins == shown) return;
     shown = coins;
     text->text = "Coins: " + std::to_string(coins);

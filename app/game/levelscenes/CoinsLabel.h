@@ -1,6 +1,6 @@
 #pragma once
-// CoinsLabel: shows the player's coin balance ("num_coins") on a label while it is active, so a
-// purchase shows its cost at once.
+// CoinsLabel: shows the player's coin balance ("num_coins", the initial coins for a player who
+// never spent) on a label while it is active, so a purchase shows its cost at once.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -345,12 +345,13 @@ void GameScreenScene::Build(engine::Scene& scene) {
     zoomImageObject->SetActive(false);
 
     // The recognition engine of signing levels, switched on by the player's bubbles; its preview
-    // shows the player in a corner while it runs.
+    // shows the player while it runs.
     engine::SceneObject* slrObject = scene.CreateObject("SlrEngine");
     auto* slrCanvas = engine::UiBuilder::MakeScreenCanvas(*slrObject, 15);
     (void)slrCanvas;
-    auto* previewRect = FromTopRight("CameraPreview", slrObject->GetTransform(), {256, 144},
-                                     {-140, -265});
+    // In the top bar between the score and the goals, so it hides neither the board nor a button.
+    auto* previewRect = FromTopRight("CameraPreview", slrObject->GetTransform(), {192, 108},
+                                     {-214, -84});
     auto* preview = previewRect->GetSceneObject()->AddComponent<engine::RawImage>();
     preview->raycastTarget = false;
     auto* slr = slrObject->AddComponent<recognition::SlrEngine>();

@@ -47,7 +47,9 @@ void OutOfBubblesPopup::OnQuitButtonPressed() {
 
 void OutOfBubblesPopup::OnBuyButtonPressed() {
     const int cost = Config().ExtraBubblesCost;
-    if (game::CoinsSystem::NumCoins() < cost) return;
+    // A player who never spent holds the initial coins, as every other purchase counts them.
+    const int coins = CoinsSystem ? CoinsSystem->EnsureBalance() : game::CoinsSystem{GameConfig}.EnsureBalance();
+    if (coins < cost) return;
     GameScreen* screen = gameScreen.Get();
     GameLogic* logic = screen ? screen->GameLogic.Get() : nullptr;
     if (!logic) {

@@ -55,6 +55,8 @@ public:
     // world y 0.
     [[nodiscard]] static float LimitLine();
     [[nodiscard]] bool IsScrollDisabled() const { return isScrollDisabled; }
+    // A request is waiting out its delay (its moves have not started yet).
+    [[nodiscard]] bool IsScrollPending() const { return updateScrollCoroutine.IsRunning(); }
     [[nodiscard]] int PrevLevelGround() const { return prevLevelGround; }
 
 private:

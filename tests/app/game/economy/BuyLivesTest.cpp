@@ -138,7 +138,7 @@ TEST_F(BuyLives, RefillingSpendsTheCostFillsTheLivesAndGreysTheButtonOut) {
 }
 
 TEST_F(BuyLives, TooFewCoinsBuyNothing) {
-    for (const int coins : {99, -1}) {  // -1: no balance yet, which counts as none
+    for (const int coins : {99, 0}) {
         LoseLives(3);
         h.Prefs().DeleteKey("num_coins");
         if (coins >= 0) h.Prefs().SetInt("num_coins", coins);
@@ -154,6 +154,17 @@ TEST_F(BuyLives, TooFewCoinsBuyNothing) {
         lives->RefillLives();
         h.Prefs().DeleteKey("num_coins");
     }
+}
+
+TEST_F(BuyLives, APlayerWhoNeverSpentPaysFromTheInitialCoins) {
+    LoseLives(3);
+    h.Prefs().DeleteKey("num_coins");
+    BuyLivesPopup* popup = PressPlus();
+    ASSERT_NE(popup, nullptr);
+    h.Step();
+    PressRefill(popup);
+    EXPECT_EQ(Pref("num_lives"), 5);
+    EXPECT_EQ(Pref("num_coins"), 400);
 }
 
 TEST_F(BuyLives, WithFullLivesTheRefillButtonStartsGreyed) {

@@ -77,6 +77,9 @@ public:
     // Frames are no longer drawn (the native side needs the drawing only until it reports its GPU
     // ready and the recognition pipeline is open); it saves the software rasteriser's time.
     void StopDrawing() { engine::Renderer::Of(harness_->GetEngine()).SetScreenTarget(nullptr); }
+    void ResumeDrawing() {
+        if (context_) engine::Renderer::Of(harness_->GetEngine()).SetScreenTarget(context_->Target());
+    }
     [[nodiscard]] engine::testing::Harness& H() { return *harness_; }
     [[nodiscard]] engine::PreferenceStore& Prefs() { return harness_->Prefs(); }
 

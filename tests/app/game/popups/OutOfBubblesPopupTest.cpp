@@ -78,7 +78,8 @@ TEST_P(OutOfBubblesBuy, SpendsThePriceAndContinuesOnlyWithEnoughCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutOfBubblesBuy,
-                         ::testing::Values(BuyCase{"NoBalance", std::nullopt, false, std::nullopt},
+                         ::testing::Values(// A player who never spent holds the packaged initial 500 coins.
+                                           BuyCase{"NeverSpent", std::nullopt, true, 450},
                                            BuyCase{"OneCoinShort", 49, false, 49},
                                            BuyCase{"ExactlyThePrice", 50, true, 0},
                                            BuyCase{"Plenty", 180, true, 130}),
