@@ -6,5 +6,8 @@ cd "$(dirname "$0")"
 cmake --preset debug >/dev/null
 cmake --build --preset debug
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# The software GL driver rasterises on the calling thread: no driver threads are left running when
+# LeakSanitizer stops the process at exit (its tracer can crash on one that is just ending).
+export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 ctest --preset debug "$@"
