@@ -9,5 +9,7 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 # The software GL driver rasterises on the calling thread: no driver threads are left running when
 # LeakSanitizer stops the process at exit (its tracer can crash on one that is just ending).
 export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
+# Nor does the driver's shader-cache writer thread.
+export MESA_SHADER_CACHE_DISABLE="${MESA_SHADER_CACHE_DISABLE:-true}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 ctest --preset debug "$@"

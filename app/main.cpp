@@ -1,13 +1,18 @@
 // zanth: starts the app in a window, or offscreen with
 //   zanth --offscreen --frames N --screenshot FILE [--scene NAME]
+// The app opens on its intro scene; --scene opens another registered scene instead (the engine's
+// demo scene is "Demo").
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/boot/AppScenes.h"
+#include "app/shell/flow/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/android/Permission.h"
+#include "engine/platform/android/PermissionDialog.h"
 
 namespace {
 
@@ -52,6 +57,14 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// As on a phone the app was just installed on, the camera and the notifications are not allowed
+// yet, and the system's permission dialog asks the user on screen.
+void SetUpDesktopPermissions() {
+    engine::Permission::SetGranted(engine::Permission::Camera, false);
+    engine::Permission::SetGranted(engine::Permission::PostNotifications, false);
+    engine::PermissionDialog::Install();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,14 +75,16 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine;
     app::SetUpApp(engine);
+    SetUpDesktopPermissions();
 
-    std::string first = options.scene.empty() ? engine.Scenes().RegisteredNames().front() : options.scene;
+    const std::string first = options.scene.empty() ? shell::SceneNames::Intro : options.scene;
     if (!engine.Scenes().IsRegistered(first)) {
         engine::Log::Error("zanth: no scene named '" + first + "'");
         return 2;
     }
     auto onReady = [&engine, first] { engine.Scenes().LoadScene(first); };
     if (options.offscreen)
-        return engine::Platform::RunOffscreen(engine, options.frames, options.screenshot, {}, onReady);
+        return engine::Platform::RunOffscreen(engine, options.frames, options.screenshot, {},
+                                              onReady);
     return engine::Platform::RunWindowed(engine, {}, onReady);
 }

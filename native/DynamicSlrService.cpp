@@ -35,7 +35,8 @@ std::string Recognise(Pipeline& pipeline) {
         return recognition::Serialize(reply);
     }
     const int topK = pipeline.options.sign_recognition().top_k();
-    const Recognition answer = pipeline.script.Next(pipeline.vocabulary, topK);
+    const Recognition answer =
+        pipeline.script.Next(pipeline.vocabulary, topK, pipeline.PerformedSign());
     reply.set_success(answer.success);
     reply.set_error_message(answer.errorMessage);
     for (const Candidate& candidate : answer.candidates) {
@@ -111,7 +112,7 @@ std::string Other(Pipeline& pipeline, int method, std::string_view bytes) {
             DynamicSLREmpty reply;
             reply.set_success(true);
             reply.set_count(pipeline.buffer.size());
-            pipeline.buffer.clear();
+            pipeline.ClearBuffer();
             return recognition::Serialize(reply);
         }
         case SetVocabulary: {
@@ -119,7 +120,11 @@ std::string Other(Pipeline& pipeline, int method, std::string_view bytes) {
             if (!ReadRequest(bytes, request)) {
                 return Failure<DynamicSLREmpty>(MalformedRequest);
             }
-            pipeline.vocabulary.assign(request.vocab().begin(), request.vocab().end());
+            std::vector<std::string> vocabulary(request.vocab().begin(), request.vocab().end());
+            if (vocabulary != pipeline.vocabulary) {
+                pipeline.chosenSign = -1;  // the number named a sign of the old list
+            }
+            pipeline.vocabulary = std::move(vocabulary);
             DynamicSLREmpty reply;
             reply.set_success(true);
             reply.set_count(pipeline.vocabulary.size());
@@ -127,7 +132,7 @@ std::string Other(Pipeline& pipeline, int method, std::string_view bytes) {
         }
         case ClosePipeline:
             pipeline.StopCapture();
-            pipeline.buffer.clear();
+            pipeline.ClearBuffer();
             pipeline.open = false;
             return Success<DynamicSLREmpty>();
         case StartVideoRecording:

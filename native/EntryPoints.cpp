@@ -1,6 +1,7 @@
 // The C interface of the library. Every entry point is a plain C function with an undecorated
 // name; nothing thrown inside crosses it. Built with ZANTH_NATIVE_FAULTY, the library injects the
 // faults the clients must survive (see FaultPlan below).
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -26,6 +27,12 @@ constexpr bool Faulty = true;
 #else
 constexpr bool Faulty = false;
 #endif
+
+// Misuse of the interface that the library survives but counts, so tests can tell a client that
+// breaks the rules from one that keeps them: a destroy of a context that is not live (null, never
+// made, already destroyed, or another service's), and a request passed without an address.
+std::atomic<int> invalidDestroys{0};
+std::atomic<int> nullRequests{0};
 
 bool ParseService(const char* name, ServiceKind& kind) {
     static constexpr std::pair<std::string_view, ServiceKind> Services[] = {
@@ -79,9 +86,13 @@ void Dispatch(ServiceKind kind, void* context, std::int32_t method, const std::u
     if (response == nullptr || length == nullptr) {
         return;
     }
+    if (request == nullptr) {
+        ++nullRequests;  // even a request of zero bytes comes at a valid address
+        return;
+    }
     auto* pipeline = static_cast<Pipeline*>(context);
     if (pipeline == nullptr || !PipelineRegistry::Contains(pipeline) || pipeline->kind != kind ||
-        requestLength < 0 || (request == nullptr && requestLength > 0)) {
+        requestLength < 0) {
         return;  // no answer: the client reads the default reply as a failure
     }
     if (InjectFault(kind, method, response, length)) {
@@ -119,6 +130,7 @@ void Dispatch(ServiceKind kind, void* context, std::int32_t method, const std::u
 void Destroy(ServiceKind kind, void* context) {
     auto* pipeline = static_cast<Pipeline*>(context);
     if (pipeline == nullptr || !PipelineRegistry::Contains(pipeline) || pipeline->kind != kind) {
+        ++invalidDestroys;
         return;
     }
     PipelineRegistry::Remove(pipeline);
@@ -190,7 +202,8 @@ ZANTH_NATIVE_EXPORT std::int32_t IsGpuInitialized() {
 }
 #endif
 
-// Test-only: what the library still holds, for tests that check every payload comes back once.
+// Test-only: what the library still holds and what misuse it saw, for tests that check every
+// payload comes back once and every client keeps the rules.
 ZANTH_NATIVE_EXPORT std::int32_t ZanthNative_OutstandingPayloads() {
     return native::PayloadStore::Outstanding();
 }
@@ -199,4 +212,10 @@ ZANTH_NATIVE_EXPORT std::int32_t ZanthNative_InvalidFrees() {
 }
 ZANTH_NATIVE_EXPORT std::int32_t ZanthNative_LivePipelines() {
     return native::PipelineRegistry::Count();
+}
+ZANTH_NATIVE_EXPORT std::int32_t ZanthNative_InvalidDestroys() {
+    return native::invalidDestroys;
+}
+ZANTH_NATIVE_EXPORT std::int32_t ZanthNative_NullRequests() {
+    return native::nullRequests;
 }

@@ -41,6 +41,26 @@ void Pipeline::StopCapture() {
     recorder.reset();
 }
 
+void Pipeline::ClearBuffer() {
+    buffer.clear();
+    chosenSign = -1;
+}
+
+std::size_t Pipeline::PerformedSign() const {
+    if (vocabulary.empty()) {
+        return 0;
+    }
+    if (chosenSign >= 0 && static_cast<std::size_t>(chosenSign) < vocabulary.size()) {
+        return static_cast<std::size_t>(chosenSign);
+    }
+    // A well-mixed function of the frame, so consecutive recognitions name different signs.
+    auto z = static_cast<std::uint64_t>(frameIndex) + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<std::size_t>(z % vocabulary.size());
+}
+
 namespace {
 
 struct Registry {

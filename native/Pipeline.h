@@ -35,6 +35,11 @@ struct Pipeline {
     // open. An error text when the file cannot be made.
     [[nodiscard]] std::string StartCapture(const std::string& hdf5Path);
     void StopCapture();
+    // Forgets the buffered frames, and with them the sign chosen at a desktop.
+    void ClearBuffer();
+    // The vocabulary entry being signed now: the sign chosen at a desktop while there is one,
+    // else the synthetic signer's, which its current frame decides. 0 for an empty vocabulary.
+    [[nodiscard]] std::size_t PerformedSign() const;
 
     ServiceKind kind;
     std::mutex mutex;
@@ -50,6 +55,12 @@ struct Pipeline {
     std::uint32_t textureWidth = 0;
     std::uint32_t textureHeight = 0;
     RecognitionScript script;
+    // The vocabulary index chosen at a desktop (DesktopSigner) since the last buffer clear; -1
+    // for none.
+    int chosenSign = -1;
+    // Pictures the preview has shown while capturing: it moves on with every render, not only
+    // with the operations.
+    std::int64_t previewFrame = 0;
 
     // Autoconfiguration: a started configuration and how many readiness queries it still
     // answers "not ready" to before its synthetic measurement has finished.

@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+#include "native/BitmapFont.h"
+#include "native/DesktopSigner.h"
 #include "native/Pipeline.h"
 #include "native/SyntheticCamera.h"
 
@@ -12,6 +14,13 @@ namespace native {
 namespace {
 
 std::atomic<bool> gpuReady{false};
+
+// Whether the host has a GL context current on this thread, whichever interface made it: EGL
+// (offscreen, phones) or the window system's own (GLX under X11, where a desktop window's context
+// usually comes from). GL's dispatch answers its version only while some context is current.
+bool HasCurrentContext() {
+    return eglGetCurrentContext() != EGL_NO_CONTEXT || glGetString(GL_VERSION) != nullptr;
+}
 
 void Draw(Pipeline& pipeline) {
     std::lock_guard lock(pipeline.mutex);
@@ -22,8 +31,21 @@ void Draw(Pipeline& pipeline) {
         static_cast<int>(pipeline.textureWidth ? pipeline.textureWidth : Pipeline::DefaultWidth);
     const auto height =
         static_cast<int>(pipeline.textureHeight ? pipeline.textureHeight : Pipeline::DefaultHeight);
-    const std::vector<std::uint8_t> pixels =
-        SyntheticCamera::Frame(pipeline.frameIndex, width, height);
+    if (pipeline.capturing) {
+        ++pipeline.previewFrame;
+    }
+    std::vector<std::uint8_t> pixels =
+        SyntheticCamera::Frame(pipeline.frameIndex + pipeline.previewFrame, width, height);
+    // Signing at a desktop: the choices while the recogniser listens, the held one taken.
+    if (pipeline.kind == ServiceKind::DynamicSlr && pipeline.capturing &&
+        !pipeline.vocabulary.empty()) {
+        if (const int held = DesktopSigner::HeldChoice(pipeline.vocabulary.size()); held >= 0) {
+            pipeline.chosenSign = held;
+        }
+        // The app shows this preview as a mirror image, like a selfie camera.
+        DesktopSigner::DrawChoices({pixels.data(), width, height}, pipeline.vocabulary,
+                                   pipeline.chosenSign, /*mirrored=*/true);
+    }
 
     GLint previousTexture = 0;
     GLint previousAlignment = 4;
@@ -44,7 +66,7 @@ void Draw(Pipeline& pipeline) {
 }  // namespace
 
 void PreviewRenderer::OnRenderEvent(int eventId) {
-    if (eventId != InitEvent || eglGetCurrentContext() == EGL_NO_CONTEXT) {
+    if (eventId != InitEvent || !HasCurrentContext()) {
         return;
     }
     gpuReady = true;

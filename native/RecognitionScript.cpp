@@ -77,7 +77,8 @@ RecognitionScript RecognitionScript::FromText(const std::string& text) {
     return script;
 }
 
-Recognition RecognitionScript::Next(const std::vector<std::string>& vocabulary, int topK) {
+Recognition RecognitionScript::Next(const std::vector<std::string>& vocabulary, int topK,
+                                    std::size_t performed) {
     Recognition answer;
     if (loadError_) {
         answer.success = false;
@@ -85,9 +86,21 @@ Recognition RecognitionScript::Next(const std::vector<std::string>& vocabulary, 
         return answer;
     }
     if (!scripted_) {
-        for (std::size_t i = 0; i < vocabulary.size(); ++i) {
-            const float score = std::max(0.05f, 0.9f - 0.1f * static_cast<float>(i));
+        if (performed >= vocabulary.size()) {
+            performed = 0;
+        }
+        std::size_t rank = 0;
+        auto add = [&](std::size_t i) {
+            const float score = std::max(0.05f, 0.9f - 0.1f * static_cast<float>(rank++));
             answer.candidates.push_back({vocabulary[i], score});
+        };
+        if (!vocabulary.empty()) {
+            add(performed);
+        }
+        for (std::size_t i = 0; i < vocabulary.size(); ++i) {
+            if (i != performed) {
+                add(i);
+            }
         }
     } else if (!lines_.empty()) {
         const Line& line = lines_[next_];

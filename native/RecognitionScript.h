@@ -7,7 +7,9 @@
 // Blank lines and lines starting with '#' are skipped. A label matches a vocabulary entry that is
 // equal to it or ends in ":" followed by it, and is answered as the vocabulary writes it; labels
 // outside a non-empty vocabulary are dropped. Without a script, the vocabulary itself answers:
-// its first entry scores 0.9 and each next one 0.1 less (never below 0.05).
+// the sign being performed scores 0.9, then the others in vocabulary order, each 0.1 less (never
+// below 0.05).
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +34,12 @@ public:
     [[nodiscard]] static RecognitionScript FromText(const std::string& text);
 
     // The next answer against `vocabulary`, at most `topK` candidates (no limit when topK <= 0).
-    [[nodiscard]] Recognition Next(const std::vector<std::string>& vocabulary, int topK);
+    // `performed` is the index of the vocabulary entry the camera shows being signed; only an
+    // unscripted answer reads it (out of range: the first entry).
+    [[nodiscard]] Recognition Next(const std::vector<std::string>& vocabulary, int topK,
+                                   std::size_t performed = 0);
+    // Whether a script (or a script that could not be read) answers, not the vocabulary.
+    [[nodiscard]] bool Scripted() const { return scripted_; }
 
 private:
     struct Line {

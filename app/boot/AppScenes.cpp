@@ -9,8 +9,16 @@
 #include "app/game/practice/LevelPracticeScene.h"
 #include "app/recognition/hooks/AssetManagerHandOver.h"
 #include "app/recognition/hooks/NativeHooksStartup.h"
+#include "app/recognition/sample/InteractiveSLRSampleScene.h"
+#include "app/shell/landing/IntroScene.h"
+#include "app/shell/landing/LandingScene.h"
 #include "app/shell/levels/LevelMapScene.h"
+#include "app/shell/mapscroll/MapScrollTemplates.h"
 #include "app/shell/menu/MainMenuScene.h"
+#include "app/shell/onboarding/LevelSelectTutorial.h"
+#include "app/shell/onboarding/OnboardingScene.h"
+#include "app/shell/profile/ProfileTemplates.h"
+#include "app/shell/settings/SettingsTemplates.h"
 #include "app/stories/reader/StoryPlayerScene.h"
 #include "app/stories/shelf/StoriesScene.h"
 #include "engine/core/Engine.h"
@@ -35,6 +43,10 @@ void SetUpApp(engine::Engine& engine) {
     engine::RegisterMediaLoaders();
     DefineDesktopAssetUtil();
     recognition::NativeHooksStartup::Install(engine);
+    // The first start: the intro, the landing screen and the onboarding.
+    shell::IntroScene::Register(engine);
+    shell::LandingScene::Register(engine);
+    shell::OnboardingScene::Register(engine);
     demo::RegisterDemoScene(engine.Scenes());
     dictionary::DictionaryScene::Register(engine);
     stories::StoriesScene::Register(engine);
@@ -42,12 +54,19 @@ void SetUpApp(engine::Engine& engine) {
     // there.
     game::MenuPopupTemplates::Register(engine.Templates());
     shell::LevelMapScene::Register(engine);
+    // The map's scrolling, profile and settings join the map when it is built.
+    shell::MapScrollTemplates::Register(engine.Templates());
+    shell::ProfileTemplates::Register(engine.Templates());
+    shell::SettingsTemplates::Register(engine.Templates());
+    // The map's first-run tour, built after the parts above so that it draws over them.
+    shell::LevelSelectTutorial::Register(engine.Templates());
     shell::MainMenuScene::Register(engine);
     // The quiz tab has no content yet; an empty scene keeps the navigation bar's fourth tab sound.
     engine.Scenes().Register("Quiz", [](engine::Scene&) {});
     stories::StoryPlayerScene::Register(engine);
     game::LevelPracticeScene::Register(engine);
     game::GameScreenScene::Register(engine);
+    recognition::InteractiveSLRSampleScene::Register(engine);
 }
 
 }  // namespace app

@@ -55,6 +55,8 @@ struct NativeApi {
     int Outstanding() const { return Symbol<Count>("ZanthNative_OutstandingPayloads")(); }
     int InvalidFrees() const { return Symbol<Count>("ZanthNative_InvalidFrees")(); }
     int LivePipelines() const { return Symbol<Count>("ZanthNative_LivePipelines")(); }
+    int InvalidDestroys() const { return Symbol<Count>("ZanthNative_InvalidDestroys")(); }
+    int NullRequests() const { return Symbol<Count>("ZanthNative_NullRequests")(); }
 
     // The raw reply bytes (after handing the buffer back); `answered` tells whether any came.
     std::string Call(const std::string& service, void* context, int method,

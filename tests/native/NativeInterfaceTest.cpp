@@ -67,9 +67,16 @@ TEST(NativeInterface, ForeignOrDestroyedContextsGetNoAnswer) {
     void* preview = api.CreatePipeline("PreviewPipelineService");
     void* gone = api.CreatePipeline(Slr.c_str());
     const int live = api.LivePipelines();
+    const int invalid = api.InvalidDestroys();
     api.DestroyPipeline(Slr, gone);
-    api.DestroyPipeline(Slr, gone);  // twice: the second finds nothing to destroy
+    EXPECT_EQ(api.InvalidDestroys(), invalid);
+    // Twice, a null context (as after a failed create) and another service's context: nothing
+    // is destroyed, and each is counted.
+    api.DestroyPipeline(Slr, gone);
+    api.DestroyPipeline(Slr, nullptr);
+    api.DestroyPipeline(Slr, preview);
     EXPECT_EQ(api.LivePipelines(), live - 1);
+    EXPECT_EQ(api.InvalidDestroys(), invalid + 3);
 
     int dummy = 0;
     for (void* context : {preview, gone, static_cast<void*>(nullptr), static_cast<void*>(&dummy)}) {
@@ -78,6 +85,25 @@ TEST(NativeInterface, ForeignOrDestroyedContextsGetNoAnswer) {
         EXPECT_FALSE(answered);
     }
     api.DestroyPipeline("PreviewPipelineService", preview);
+}
+
+TEST(NativeInterface, ARequestWithoutAnAddressIsCountedAndGetsNoAnswer) {
+    const NativeApi& api = NativeApi::Get();
+    void* context = api.CreatePipeline(Slr.c_str());
+    auto dispatch = api.Symbol<NativeApi::Dispatch>("Quor_Dispatch_DynamicSLRPipelineService");
+    const int before = api.NullRequests();
+    for (std::int32_t length : {0, 4}) {
+        std::uint8_t* response = nullptr;
+        std::int32_t responseLength = 0;
+        dispatch(context, 8, nullptr, length, &response, &responseLength);
+        EXPECT_EQ(response, nullptr) << length;
+    }
+    EXPECT_EQ(api.NullRequests(), before + 2);
+    bool answered = false;
+    (void)api.Call(Slr, context, 8, "", &answered);  // zero bytes at a real address: fine
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(api.NullRequests(), before + 2);
+    api.DestroyPipeline(Slr, context);
 }
 
 TEST(NativeInterface, MalformedRequestsAndUnknownMethodsFailInBand) {

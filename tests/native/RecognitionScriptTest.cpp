@@ -46,17 +46,21 @@ TEST(RecognitionScript, TopKAndAnEmptyVocabularyShapeTheAnswer) {
     EXPECT_EQ(Describe(script.Next({"x:b", "a"}, 5)), "x:b=30 a=10");
 }
 
-TEST(RecognitionScript, WithoutAScriptTheVocabularyAnswersInOrder) {
+TEST(RecognitionScript, WithoutAScriptThePerformedSignLeadsAndTheRestFollowInOrder) {
     RecognitionScript none;
+    EXPECT_FALSE(none.Scripted());
+    EXPECT_TRUE(RecognitionScript::FromText("none\n").Scripted());
     std::vector<std::string> vocabulary;
     for (int i = 0; i < 12; ++i) {
         vocabulary.push_back("zanth:s" + std::to_string(i));
     }
-    EXPECT_EQ(Describe(none.Next({"zanth:yellow", "zanth:red", "zanth:red"}, 5)),
-              "zanth:yellow=90 zanth:red=80 zanth:red=70");
-    const auto many = none.Next(vocabulary, 0);
+    const std::vector<std::string> colours = {"zanth:yellow", "zanth:red", "zanth:owl"};
+    EXPECT_EQ(Describe(none.Next(colours, 5, 0)), "zanth:yellow=90 zanth:red=80 zanth:owl=70");
+    EXPECT_EQ(Describe(none.Next(colours, 2, 2)), "zanth:owl=90 zanth:yellow=80");
+    EXPECT_EQ(Describe(none.Next(colours, 1, 7)), "zanth:yellow=90") << "out of range: the first";
+    const auto many = none.Next(vocabulary, 0, 4);
     EXPECT_FLOAT_EQ(many.candidates.back().score, 0.05f);  // never below the floor
-    EXPECT_TRUE(none.Next({}, 5).candidates.empty());
+    EXPECT_TRUE(none.Next({}, 5, 0).candidates.empty());
 }
 
 TEST(RecognitionScript, AnUnreadableScriptFailsEveryRecognition) {

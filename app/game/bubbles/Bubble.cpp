@@ -64,6 +64,8 @@ void Bubble::FixedUpdate() {
     if (!shooting) return;
     engine::Transform* t = GetTransform();
     t->SetPosition(t->Position() + shootDir * (Speed * engine::Time::FixedDeltaTime()));
+    // Copies made before the walls were fitted (and forgotten) look for them now.
+    CacheWallBounds();
     if (!wallBoundsCached) return;
     // The radius is not taken into account and the position is not corrected: the bubble
     // overlaps the wall a little and the next step carries it back inside.

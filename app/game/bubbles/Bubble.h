@@ -67,8 +67,8 @@ public:
     [[nodiscard]] engine::SpriteRenderer* Renderer() const { return spriteRenderer.Get(); }
 
     // The inner faces of the side walls, found once per process from the objects named "Wall"
-    // and "Wall (1)" when the first bubble is created after both exist. Without them bubbles fly
-    // straight on.
+    // and "Wall (1)" when the first bubble is created or flies after both exist (so copies made
+    // before the walls were fitted turn too). Without them bubbles fly straight on.
     [[nodiscard]] static bool WallBoundsCached() { return wallBoundsCached; }
     [[nodiscard]] static float LeftWallX() { return leftWallX; }
     [[nodiscard]] static float RightWallX() { return rightWallX; }

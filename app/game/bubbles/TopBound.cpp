@@ -20,7 +20,10 @@ void TopBound::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!other) return;
     Bubble* bubble = other->GetComponent<Bubble>();
     if (!bubble || bubble->CollidingWithAnotherBubble) return;
-    if (GameLogic* logic = FindGameLogic()) logic->HandleTopRowMatches(bubble);
+    // The logic the bubble was handed out by; the game scene keeps it apart from "GameScreen".
+    GameLogic* logic = bubble->GameLogic.Get();
+    if (!logic) logic = FindGameLogic();
+    if (logic) logic->HandleTopRowMatches(bubble);
 }
 
 }  // namespace game

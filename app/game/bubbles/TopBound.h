@@ -1,8 +1,9 @@
 #pragma once
 // TopBound: the trigger along the top line above row 0. A flying bubble that reaches it without
 // having touched another bubble is handed to the game logic's top-row entry; one that already
-// touched a bubble is left to that contact. Before its first frame it finds the scene object
-// named "GameScreen" and takes the game logic from it (on that object or below it).
+// touched a bubble is left to that contact. The shot goes to the bubble's own game logic; for a
+// bubble without one, the game logic on or below the scene object named "GameScreen" (found
+// before the first frame).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

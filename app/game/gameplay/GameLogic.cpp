@@ -129,11 +129,27 @@ void GameLogic::SetGameInfo(std::shared_ptr<Level> lvl, std::shared_ptr<LevelInf
 }
 
 void GameLogic::Reset() {
+    StopPlay();
     gameState->Reset();
     GameStarted = false;
     GameWon = false;
     GameLost = false;
+}
+
+void GameLogic::StopPlay() {
+    // Pops, falls, void chains and floating checks of the play that ends: left running they
+    // would act on the next board, whose bubbles come from the same pools.
+    StopAllRoutines();
+    engine::Tweens::Kill(this);
     activePopResolutions = 0;
+    voidCounter = 0;
+    IsChainingVoids = false;
+    shouldChainVoids = false;
+    newBubbles.clear();
+    currentExplodingBubbles.clear();
+    lastShotBubble = nullptr;
+    lastTouchedBubble = nullptr;
+    didBubbleCollideWithTop = false;
 }
 
 void GameLogic::EndGame() {
@@ -144,11 +160,16 @@ void GameLogic::EndGame() {
 }
 
 void GameLogic::RestartGame() {
-    if (IGameScreen* screen = gameScreen.Get()) {
+    StopPlay();
+    IGameScreen* screen = gameScreen.Get();
+    if (screen) {
         screen->OnGameRestarted();
         screen->InitializeLevel();
     }
     GameStarted = true;
+    // Whatever held the input in the previous play (a shot in flight, a scroll, the end of the
+    // level) is gone with it.
+    if (screen) screen->UnlockInput();
 }
 
 void GameLogic::ContinueGame() {

@@ -81,7 +81,8 @@ public:
                      std::shared_ptr<TilePositions> positions,
                      std::shared_ptr<LeafList> levelLeaves);
 
-    // Lifecycle of a play.
+    // Lifecycle of a play. Reset and RestartGame end what the previous play left running (its
+    // routines and sequences, void chains, pop resolutions); a restarted play starts unlocked.
     void Reset();
     void StartGame() { GameStarted = true; }
     void EndGame();
@@ -126,6 +127,7 @@ private:
     using BubbleRefs = std::vector<engine::Ref<Bubble>>;
 
     [[nodiscard]] ScreenLayoutInfo Layout() const;
+    void StopPlay();
     void RunPostShootingLogic(Bubble* shot);
     bool ResolveTouchedBoosterBubbles(Bubble* shot);
     void ResolveTouchedClouds(Bubble* shot);

@@ -36,6 +36,9 @@
 #include "app/game/systems/BubblePool.h"
 #include "app/game/systems/FxPool.h"
 #include "app/game/systems/ObjectPool.h"
+#include "app/game/teaching/BubbleWords.h"
+#include "app/game/teaching/TeachingScene.h"
+#include "app/game/teaching/ZanthVideoController.h"
 #include "app/recognition/engine/SlrEngine.h"
 #include "app/shell/flow/SceneNames.h"
 #include "engine/anim/Animator.h"
@@ -240,6 +243,8 @@ void GameScreenScene::Build(engine::Scene& scene) {
     // Pools, factory, rules and scroll.
     engine::SceneObject* poolsRoot = scene.CreateObject("Pools");
     BubblePool* bubblePool = ScenePools::CreateBubblePool(poolsRoot->GetTransform());
+    // Colour bubbles carry their sign's word.
+    BubbleWords::AddTo(*bubblePool);
     FxPool* fxPool = ScenePools::CreateFxPool(poolsRoot->GetTransform());
     ObjectPool* scoreTexts = ScenePools::CreatePool(poolsRoot->GetTransform(),
                                                     HudTemplates::ScoreTextLabel(), ScoreTextPoolSize);
@@ -349,14 +354,25 @@ void GameScreenScene::Build(engine::Scene& scene) {
     engine::SceneObject* slrObject = scene.CreateObject("SlrEngine");
     auto* slrCanvas = engine::UiBuilder::MakeScreenCanvas(*slrObject, 15);
     (void)slrCanvas;
-    // In the top bar between the score and the goals, so it hides neither the board nor a button.
-    auto* previewRect = FromTopRight("CameraPreview", slrObject->GetTransform(), {192, 108},
-                                     {-214, -84});
+    // At the bottom centre under the launcher, between the booster buttons, where a sign-video
+    // level shows its clip: it hides neither the board, the goals nor a button.
+    auto* previewRect = FromBottom("CameraPreview", slrObject->GetTransform(),
+                                   {TeachingScene::SignVideoWidth, TeachingScene::SignVideoWidth * 9 / 16},
+                                   {0, TeachingScene::SignVideoBottomOffset});
     auto* preview = previewRect->GetSceneObject()->AddComponent<engine::RawImage>();
     preview->raycastTarget = false;
     auto* slr = slrObject->AddComponent<recognition::SlrEngine>();
     slr->previewImage = preview;
+    // Each recognition's outcome over the foot of the preview.
+    auto* resultRect = engine::RectTransform::Create("RecognitionResult", previewRect);
+    resultRect->SetAnchors({0, 0}, {1, 0});
+    resultRect->SetPivot({0.5f, 0});
+    resultRect->SetSizeDelta({0, 26});
+    slr->resultText = engine::UiBuilder::AddLabel(resultRect, "", 16, Light);
     slrObject->SetActive(false);
+
+    // The sign-video panel of sign-video levels (it switches itself off in other levels).
+    ZanthVideoController* signVideo = TeachingScene::BuildSignVideoPanel(scene);
 
     // Head-up display, header buttons and the combo banner.
     engine::SceneObject* hudObject = scene.CreateObject("Hud");
@@ -386,6 +402,10 @@ void GameScreenScene::Build(engine::Scene& scene) {
     // The screen's canvas, where popups and the level-complete banner open.
     engine::SceneObject* popupCanvasObject = scene.CreateObject("PopupCanvas");
     auto* popupCanvas = engine::UiBuilder::MakeScreenCanvas(*popupCanvasObject, 100);
+
+    // The tutorial overlay of the first levels, above the popups; it holds the input lock while
+    // it shows.
+    TeachingScene::BuildTutorial(scene, screen);
 
     // The player's side and the aim; the tap router before the shooter, as the shooter expects.
     engine::SceneObject* playerObject = scene.CreateObject("PlayerBubbles");
@@ -447,6 +467,7 @@ void GameScreenScene::Build(engine::Scene& scene) {
     player->primaryBubblePivot = pivot;
     player->numBubblesText = count;
     player->numBubblesTextBorder = countBorder;
+    player->vidController = signVideo;
     player->slrEngine = slr;
     player->recognizer = recognizer;
 

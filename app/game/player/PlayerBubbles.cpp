@@ -90,6 +90,20 @@ engine::Routine PlayerBubbles::InitializeEngine() {
         engineComponent->GetSceneObject()->SetActive(true);
         engineComponent->SetEnabled(true);
     }
+    // The recogniser listens for this level's signs from the start, not only from the first
+    // release, so that whatever it shows or prepares while it listens is about them.
+    if (ISignRecognizer* r = recognizer.Get()) r->SetSigns(LevelVocabulary());
+}
+
+std::vector<std::string> PlayerBubbles::LevelVocabulary() const {
+    std::vector<std::string> vocabulary;
+    for (const std::optional<std::string>& label :
+         catalogue::PatcherUtility::GetRecognizerClass(currentLevelInfo.LevelSigns)) {
+        if (!label || label->empty()) continue;
+        if (std::find(vocabulary.begin(), vocabulary.end(), *label) == vocabulary.end())
+            vocabulary.push_back(*label);
+    }
+    return vocabulary;
 }
 
 void PlayerBubbles::CreatePrimaryBubble() {
@@ -171,16 +185,9 @@ void PlayerBubbles::TriggerRecognizer(engine::Vec2 shootDir, engine::Vec2 hitPoi
     dir = shootDir;
     point = hitPoint;
 
-    std::vector<std::string> vocabulary;
-    for (const std::optional<std::string>& label :
-         catalogue::PatcherUtility::GetRecognizerClass(currentLevelInfo.LevelSigns)) {
-        if (!label || label->empty()) continue;
-        if (std::find(vocabulary.begin(), vocabulary.end(), *label) == vocabulary.end())
-            vocabulary.push_back(*label);
-    }
     std::optional<std::string> label;
     if (ISignRecognizer* r = recognizer.Get()) {
-        r->SetSigns(std::move(vocabulary));
+        r->SetSigns(LevelVocabulary());
         label = r->TriggerRecognizer();
     }
 

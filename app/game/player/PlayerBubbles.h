@@ -18,6 +18,7 @@
 // asking the recogniser.
 // Missing scene references skip the steps that need them. Main thread only.
 #include <string>
+#include <vector>
 
 #include "app/game/aiming/IShooterBubbles.h"
 #include "app/game/common/BubbleTypes.h"
@@ -143,6 +144,8 @@ private:
     engine::Routine PlayEndGameSequence();
     engine::Routine CreatePrimaryBubble(std::string sign);
     void CreatePrimaryBubble();
+    // The recogniser class labels of the level's signs, in order, without empty ones or repeats.
+    [[nodiscard]] std::vector<std::string> LevelVocabulary() const;
     void ShowCount(int count);
     void MoveShooterToLauncher();
     void TweenOrbFill();

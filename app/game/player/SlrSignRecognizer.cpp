@@ -1,6 +1,8 @@
 #include "app/game/player/SlrSignRecognizer.h"
 
 #include "app/recognition/engine/SlrEngine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Label.h"
 
 namespace game {
 
@@ -10,7 +12,13 @@ void SlrSignRecognizer::SetSigns(std::vector<std::string> signs) {
 
 std::optional<std::string> SlrSignRecognizer::TriggerRecognizer() {
     recognition::SlrEngine* engine = slrEngine.Get();
-    return engine ? engine->TriggerRecognizer() : std::nullopt;
+    if (!engine) return std::nullopt;
+    std::optional<std::string> label = engine->TriggerRecognizer();
+    if (!label && !recognition::SlrEngine::HasPipeline()) {
+        engine::Log::Warning(UnavailableText);
+        if (engine::Label* text = engine->resultText.Get()) text->text = UnavailableText;
+    }
+    return label;
 }
 
 }  // namespace game

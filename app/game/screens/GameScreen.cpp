@@ -403,7 +403,9 @@ void GameScreen::OpenPopup(const std::string& popupName,
 engine::Component* GameScreen::BoosterPlayer() const { return PlayerBubbles.Get(); }
 
 bool GameScreen::HeaderButtonsBlocked() const {
-    return PlayerBubbles && PlayerBubbles->IsPlayingEndGameSequence();
+    // A press that reached the bar just before the previous popup covered it opens nothing over
+    // that popup (over the pause popup, which holds the game's time, it would never respond).
+    return PopupCount() > 0 || (PlayerBubbles && PlayerBubbles->IsPlayingEndGameSequence());
 }
 
 void GameScreen::LockAndOpen(const char* popupPath) {

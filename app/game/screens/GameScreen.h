@@ -144,8 +144,8 @@ public:
     void OpenTopCanvas();
     void CloseTopCanvas();
 
-    // Header buttons: ignored during the end-of-level count-down; otherwise lock the input and
-    // open their popup.
+    // Header buttons: ignored during the end-of-level count-down and while a popup is open;
+    // otherwise lock the input and open their popup.
     void OnPauseButtonPressed();
     void OnReviewSignsButtonPressed();
     void OnHowToPlayButtonPressed();

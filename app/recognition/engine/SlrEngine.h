@@ -1,129 +1,33 @@
 #pragma once
-// SlrEngine: the component that recognises signs for the game. For the whole process it owns one
-// dynamic sign-recognition pipeline, opened once after the native GPU side reports ready and
-// closed only when the app quits, and one 1280 x 720 texture that the library draws the camera
-// preview into. While the component is active the camera captures; the game sets the vocabulary
-// of recogniser class labels and asks, synchronously, which sign was just performed.
-//
-// The pipeline, the texture and the recording flag are shared by every SlrEngine in every scene
-// and survive scene loads: a newly loaded engine re-attaches the texture to its own image and
-// resumes capture. Main thread only; every pipeline call blocks until the library answers.
-#include <cstdint>
+// SlrEngine: the component that recognises signs for the game (see DynamicSlrComponent for what
+// it does). Its process-wide pipeline and texture are the game's own; the game drives recognition
+// (tapToTrigger off) and asks for a hands-only overlay (drawPose off). Log lines carry
+// "[SlrEngine]".
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "app/recognition/hooks/ZudavPreviewOrientation.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-
-namespace engine {
-class Label;
-class RawImage;
-class RenderTexture;
-}  // namespace engine
-
-namespace Quor::Bindings::DynamicSLR {
-class DynamicSLRRecognitionResponse;
-}
+#include "app/recognition/engine/DynamicSlrComponent.h"
 
 namespace recognition {
 
-class SlrEngine : public engine::Component {
+class SlrEngine final : public DynamicSlrComponent {
 public:
-    using FlipOverride = ZUDAv::ZudavPreviewOrientation::FlipOverride;
-
-    static constexpr int PreviewWidth = 1280;
-    static constexpr int PreviewHeight = 720;
-
-    // UI Components
-    // Where the camera preview shows; required: without it the component never sets up.
-    engine::Ref<engine::RawImage> previewImage;
-    // Optional; shows the outcome of each recognition.
-    engine::Ref<engine::Label> resultText;
-
-    // Preview
-    // Vertical flip: decided from the graphics API unless overridden.
-    FlipOverride forceFlipPreview = FlipOverride::Auto;
-    // Mirrors the preview horizontally like a selfie camera; the recogniser sees unmirrored frames.
-    bool mirrorPreview = true;
-
-    // Recognition (sent when the pipeline opens)
-    // The reference gallery behind recognition; a missing gallery fails the set-up.
-    std::optional<std::string> gallery{"zanth"};
-    std::int32_t topK = 5;
-
-    // Overlay
-    // The landmark overlay on the preview; with drawPose the pose skeleton too.
-    bool enableOverlay = true;
-    bool drawPose = false;
-
-    // Landmark capture (debugging only)
-    // Per-frame landmarks in HDF5 to captureFilePath (empty: no file); also tells the library at
-    // open whether to build its writer at all.
-    bool enableHdf5 = false;
-    std::string captureFilePath;
-
-    // Demo
-    // Recognise on every tap or left click (off when the game drives recognition).
-    bool tapToTrigger = false;
-    // Logs hand, nose and shoulder presence about twice a second.
-    bool logPresence = false;
+    static constexpr const char* Tag = "[SlrEngine]";
 
     SlrEngine();
-    ~SlrEngine() override;
-
-    // The vocabulary: recogniser class labels recognition is restricted to. Setting it applies
-    // it at once when the pipeline is set up; otherwise it is sent at set-up or activation.
-    [[nodiscard]] const std::vector<std::string>& Signs() const { return _signs; }
-    void SetSigns(std::vector<std::string> signs);
-
-    // One synchronous recognition: the best-scoring label, or nothing when there is no pipeline,
-    // nothing was recognised or the recognition failed (shown in resultText when assigned). The
-    // frame buffer is cleared afterwards. Errors of the recognition call itself (a disposed
-    // client, a reply that does not parse) reach the caller without that clear.
-    [[nodiscard]] std::optional<std::string> TriggerRecognizer();
 
     // On quit: stops capture, disposes the pipeline and releases the texture. Static, once
     // registered with the engine's quitting notification by the first set-up.
-    static void CloseForGood();
+    static void CloseForGood() { Process().CloseForGood(); }
 
     // Process-wide state, for whoever needs to know (tests, diagnostics).
-    [[nodiscard]] static bool HasPipeline();
-    [[nodiscard]] static bool IsRecording();
-    [[nodiscard]] static std::shared_ptr<engine::RenderTexture> PreviewTexture();
-    // True while CloseForGood is registered with the running engine's quitting notification;
-    // an engine that goes away takes its registration with it.
-    [[nodiscard]] static bool QuitHooked();
-    // Real time since start-up at the last buffer clear after a recognition; -1 before any.
-    [[nodiscard]] double LastClearTime() const { return lastClearTime; }
+    [[nodiscard]] static bool HasPipeline() { return Process().HasPipeline(); }
+    [[nodiscard]] static bool IsRecording() { return Process().IsRecording(); }
+    [[nodiscard]] static std::shared_ptr<engine::RenderTexture> PreviewTexture() {
+        return Process().PreviewTexture();
+    }
+    [[nodiscard]] static bool QuitHooked() { return Process().QuitHooked(); }
 
-protected:
-    void OnEnable() override;
-    void Start() override;
-    void Update() override;
-    void OnDisable() override;
-    void OnApplicationPause(bool paused) override;
-    void OnDestroy() override;
-
-private:
-    // The GPU-ready listener: opens the pipeline once per process, or joins the open one.
-    void SetupPipeline();
-    static void HookQuit();
-    void AttachPreview();
-    void ResumeRecording();
-    void SuspendRecording(const char* reason);
-    void UpdateVocab();
-    [[nodiscard]] bool IsPipelineReady() const;
-    [[nodiscard]] std::optional<std::string> ReadRecognition(
-        const Quor::Bindings::DynamicSLR::DynamicSLRRecognitionResponse& reply);
-    void ClearAfterRecognition();
-    void LogPresence();
-
-    std::vector<std::string> _signs{"yellow", "red", "owl", "dad", "elephant"};
-    double _lastPresenceLog = 0;
-    double lastClearTime = -1;
+    [[nodiscard]] static DynamicSlrProcess& Process();
 };
 
 }  // namespace recognition

@@ -2,8 +2,10 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/unknown_field_set.h>
 #include <google/protobuf/util/json_util.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +25,8 @@ using google::protobuf::FieldDescriptor;
 using google::protobuf::FileDescriptor;
 using google::protobuf::Message;
 using google::protobuf::Reflection;
+using google::protobuf::UnknownField;
+using google::protobuf::UnknownFieldSet;
 
 // A singular float without presence: negative zero compares equal to zero there, so it must be
 // left off the wire like zero.
@@ -140,6 +144,149 @@ void ClearNegativeZeros(Message& message) {
     }
 }
 
+// A closed enumeration (those of the proto2 options file): the runtime parks a number its list
+// lacks among the unknown fields, under the field's own number, where stock serialisation would
+// write it behind every known field.
+bool IsClosedEnum(const FieldDescriptor* field) {
+    return field->cpp_type() == FieldDescriptor::CPPTYPE_ENUM &&
+           field->file()->syntax() == FileDescriptor::SYNTAX_PROTO2;
+}
+
+// The unknown field is an unlisted number of one of the message's closed enumerations.
+bool IsParkedEnumValue(const Descriptor* type, const UnknownField& unknown) {
+    if (unknown.type() != UnknownField::TYPE_VARINT) {
+        return false;
+    }
+    const FieldDescriptor* field = type->FindFieldByNumber(unknown.number());
+    return field != nullptr && IsClosedEnum(field);
+}
+
+bool HasParkedEnumValue(const Message& message) {
+    const Descriptor* descriptor = message.GetDescriptor();
+    if (!MayHold<IsClosedEnum>(descriptor)) {
+        return false;
+    }
+    const Reflection* reflection = message.GetReflection();
+    const UnknownFieldSet& unknown = reflection->GetUnknownFields(message);
+    for (int i = 0; i < unknown.field_count(); ++i) {
+        if (IsParkedEnumValue(descriptor, unknown.field(i))) {
+            return true;
+        }
+    }
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const FieldDescriptor* field = descriptor->field(i);
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE ||
+            !MayHold<IsClosedEnum>(field->message_type())) {
+            continue;
+        }
+        if (field->is_repeated()) {
+            for (int k = 0; k < reflection->FieldSize(message, field); ++k) {
+                if (HasParkedEnumValue(reflection->GetRepeatedMessage(message, field, k))) {
+                    return true;
+                }
+            }
+        } else if (reflection->HasField(message, field) &&
+                   HasParkedEnumValue(reflection->GetMessage(message, field))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppendVarint(std::string& out, std::uint64_t value) {
+    while (value >= 0x80) {
+        out += static_cast<char>((value & 0x7F) | 0x80);
+        value >>= 7;
+    }
+    out += static_cast<char>(value);
+}
+
+void AppendNested(std::string& out, int number, const std::string& bytes) {
+    AppendVarint(out, static_cast<std::uint64_t>(number) << 3 | 2);
+    AppendVarint(out, bytes.size());
+    out += bytes;
+}
+
+std::string WriteInFieldOrder(const Message& message);
+
+// One known field's bytes, as the message would write them.
+std::string WriteField(const Message& message, const FieldDescriptor* field) {
+    const Reflection* reflection = message.GetReflection();
+    if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE &&
+        MayHold<IsClosedEnum>(field->message_type())) {
+        std::string out;
+        if (field->is_repeated()) {
+            for (int k = 0; k < reflection->FieldSize(message, field); ++k) {
+                AppendNested(out, field->number(),
+                             WriteInFieldOrder(reflection->GetRepeatedMessage(message, field, k)));
+            }
+        } else {
+            AppendNested(out, field->number(),
+                         WriteInFieldOrder(reflection->GetMessage(message, field)));
+        }
+        return out;
+    }
+    std::unique_ptr<Message> alone(message.New());
+    alone->CopyFrom(message);
+    const Reflection* copy = alone->GetReflection();
+    std::vector<const FieldDescriptor*> present;
+    copy->ListFields(*alone, &present);
+    for (const FieldDescriptor* other : present) {
+        if (other != field) {
+            copy->ClearField(alone.get(), other);
+        }
+    }
+    copy->MutableUnknownFields(alone.get())->Clear();
+    return alone->SerializeAsString();
+}
+
+// The message's bytes with each parked enumeration number in its field's place: known fields
+// and parked numbers in ascending field number, then the other unknown fields as they arrived.
+std::string WriteInFieldOrder(const Message& message) {
+    const Descriptor* descriptor = message.GetDescriptor();
+    const Reflection* reflection = message.GetReflection();
+    std::vector<const FieldDescriptor*> fields;
+    reflection->ListFields(message, &fields);
+    const UnknownFieldSet& unknown = reflection->GetUnknownFields(message);
+
+    struct Piece {
+        int number;
+        const FieldDescriptor* field;  // null: the unknown field at `index`
+        int index;
+    };
+    std::vector<Piece> pieces;
+    for (const FieldDescriptor* field : fields) {
+        pieces.push_back({field->number(), field, -1});
+    }
+    std::vector<int> others;
+    for (int i = 0; i < unknown.field_count(); ++i) {
+        if (IsParkedEnumValue(descriptor, unknown.field(i))) {
+            pieces.push_back({unknown.field(i).number(), nullptr, i});
+        } else {
+            others.push_back(i);
+        }
+    }
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const Piece& a, const Piece& b) { return a.number < b.number; });
+
+    auto unknownBytes = [&unknown](int index) {
+        UnknownFieldSet one;
+        one.AddField(unknown.field(index));
+        std::string bytes;
+        one.SerializeToString(&bytes);
+        return bytes;
+    };
+    std::string out;
+    for (const Piece& piece : pieces) {
+        out +=
+            piece.field != nullptr ? WriteField(message, piece.field) : unknownBytes(piece.index);
+    }
+    for (int index : others) {
+        out += unknownBytes(index);
+    }
+    return out;
+}
+
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
@@ -246,13 +393,18 @@ const std::string& RequireText(const std::optional<std::string>& value) {
 }
 
 std::string Serialize(const Message& message) {
-    if (!HasNegativeZero(message)) {
-        return message.SerializeAsString();
+    std::unique_ptr<Message> cleaned;
+    const Message* source = &message;
+    if (HasNegativeZero(message)) {
+        cleaned.reset(message.New());
+        cleaned->CopyFrom(message);
+        ClearNegativeZeros(*cleaned);
+        source = cleaned.get();
     }
-    std::unique_ptr<Message> copy(message.New());
-    copy->CopyFrom(message);
-    ClearNegativeZeros(*copy);
-    return copy->SerializeAsString();
+    if (HasParkedEnumValue(*source)) {
+        return WriteInFieldOrder(*source);
+    }
+    return source->SerializeAsString();
 }
 
 void MergeFromBytes(Message& target, std::string_view bytes) {

@@ -39,7 +39,10 @@ private:
 [[nodiscard]] const std::string& RequireText(const std::optional<std::string>& value);
 
 // The message's bytes: fields in ascending number, then the fields outside the schema as read.
-// A proto3 float or double holding negative zero counts as zero and is not written.
+// A proto3 float or double holding negative zero counts as zero and is not written. A number
+// that a closed enumeration (the proto2 options file) does not list, which the runtime keeps
+// among the fields outside the schema, is written in its own field's place, so such a value
+// round-trips byte for byte.
 [[nodiscard]] std::string Serialize(const google::protobuf::Message& message);
 
 // Reads `bytes` into `target` as a parse loop does: singular values replaced, nested messages

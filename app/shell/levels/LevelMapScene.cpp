@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -39,6 +40,20 @@ engine::RectTransform* Fill(engine::RectTransform* rect, float top = 0, float bo
 // The x of level n's button on the winding path, from the centre.
 float PathX(int level) {
     return 190 * std::sin((level - 1) * 0.9f);
+}
+
+// The map's scrolling joins the scroll view itself; the overlays get root objects of their own,
+// built after the map so that they draw above it.
+void AddRegisteredParts(engine::Scene& scene, engine::SceneObject& scrollView) {
+    const engine::TemplateRegistry& templates = engine::Engine::Current().Templates();
+    if (const engine::TemplateRef scrolling = templates.Find(LevelMapScene::ScrollingTemplatePath))
+        scrolling->build(scrollView);
+    for (const char* path :
+         {LevelMapScene::ProfileTemplatePath, LevelMapScene::SettingsTemplatePath})
+        if (const engine::TemplateRef part = templates.Find(path))
+            part->build(*scene.CreateObject(part->name));
+    if (const engine::TemplateRef tour = templates.Find(LevelMapScene::TutorialTemplatePath))
+        tour->build(*scene.CreateObject(tour->name));
 }
 
 }  // namespace
@@ -105,6 +120,8 @@ void LevelMapScene::Build(engine::Scene& scene) {
 
     engine::SceneObject* screenObject = scene.CreateObject("LevelScreen");
     screenObject->AddComponent<LevelScreen>()->Canvas = canvas;
+
+    AddRegisteredParts(scene, *area->GetSceneObject());
 }
 
 }  // namespace shell

@@ -1,8 +1,9 @@
 #pragma once
 // LevelMapScene: the builder of the level map scene "LevelSelect": a background, the scroll view
 // "ScrollView" holding one level button for each packaged level (1 to 30) on a winding path from
-// the top, and the map's screen on "LevelScreen". The bottom 140 units stay free for the main
-// menu's navigation bar.
+// the top, and the map's screen on "LevelScreen", with the parts other libraries register for it
+// (scrolling, profile, settings). The bottom 140 units stay free for the main menu's navigation
+// bar.
 namespace engine {
 class Engine;
 class Scene;
@@ -16,6 +17,16 @@ struct LevelMapScene {
     static constexpr int LevelCount = 30;
     // Vertical distance between two buttons, in reference units.
     static constexpr float ButtonSpacing = 230;
+
+    // Parts that other libraries add to the map, each built only when its template is
+    // registered: the scrolling to a level's button, built onto "ScrollView"; the profile and the
+    // settings, each built into a root object of the scene named after its template.
+    static constexpr const char* ScrollingTemplatePath = "LevelMap/Scrolling";
+    static constexpr const char* ProfileTemplatePath = "LevelMap/Profile";
+    static constexpr const char* SettingsTemplatePath = "LevelMap/Settings";
+    // The first-run tour of the map, built like the profile and the settings but after them, so
+    // that it draws above them.
+    static constexpr const char* TutorialTemplatePath = "LevelMap/Tutorial";
 
     // Registers the map's templates and the scene "LevelSelect" with the engine.
     static void Register(engine::Engine& engine);

@@ -5,6 +5,7 @@
 #include "app/game/common/SpriteSwapper.h"
 #include "app/shell/flow/SceneNames.h"
 #include "app/shell/menu/NavBarController.h"
+#include "app/shell/notifications/NotificationController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -94,6 +95,10 @@ void MainMenuScene::Build(engine::Scene& scene) {
         AddTab(bar, 1, "Dictionary", ref, &NavBarController::OnDictionary);
     controller->storiesButton = AddTab(bar, 2, "Stories", ref, &NavBarController::OnStories);
     controller->quizButton = AddTab(bar, 3, "Quiz", ref, &NavBarController::OnQuiz);
+
+    // The menu is where the player comes back to between games: leaving the app from here arms
+    // the reminder to return.
+    scene.CreateObject("Notifications")->AddComponent<NotificationController>();
 }
 
 }  // namespace shell

@@ -2,7 +2,9 @@
 // MainMenuScene: the builder of the scene "MainMenu": an overlay canvas drawn above the tab scenes
 // with the navigation bar along the bottom 140 units, four tab buttons ("Levels", "Dictionary",
 // "Stories", "Quiz") each with a selected and a not-selected look, driven by one NavBarController
-// on "NavBar". The bar opens the stored tab when the scene starts.
+// on "NavBar". The bar opens the stored tab when the scene starts. "Notifications" asks for the
+// notification permission as the menu starts and arms the re-engagement reminder whenever the app
+// loses focus while the menu is open.
 namespace engine {
 class Engine;
 class Scene;

@@ -63,6 +63,20 @@ TEST_F(BubbleFlight, TurnsAtAWallOnceItsCentreReachesTheInnerFace) {
     }
 }
 
+TEST_F(BubbleFlight, ACopyMadeBeforeTheWallsWereFittedTurnsAtWhereTheyAreNow) {
+    // The game scene's pools make their copies before the walls are fitted to the board, and the
+    // fit forgets the faces found so far: a copy shot later must still turn, at the new faces.
+    ColorBubble* b = TakeColor(ColorBubbleType::Red, {0, -50});
+    engine::SceneObject::Find("Wall")->GetTransform()->SetPosition({-2.5f, 0, 0});
+    engine::SceneObject::Find("Wall (1)")->GetTransform()->SetPosition({2.5f, 0, 0});
+    Bubble::ForgetWallBounds();
+    b->Shoot({1, 0.2f});
+    ASSERT_TRUE(harness.StepUntil([&] { return b->ShootDirection().x < 0; }, 120));
+    EXPECT_FLOAT_EQ(Bubble::LeftWallX(), -2);
+    EXPECT_FLOAT_EQ(Bubble::RightWallX(), 2);
+    EXPECT_LT(PositionOf(b).x, 2.5f);
+}
+
 TEST_F(BubbleFlight, FliesStraightUpAtItsSpeedWithoutTurning) {
     ColorBubble* b = TakeColor(ColorBubbleType::Blue, {0, -50});
     b->Shoot({0, 5});
@@ -97,7 +111,7 @@ TEST_F(BubbleFlightWithoutWalls, NeverTurnsAndTheNextBubbleLooksForTheWallsAgain
 
     MakeWall("Wall", -3.5f);
     MakeWall("Wall (1)", 3.5f);
-    // Copies already made do not look again; a new copy of the template does.
+    // A new copy of the template looks for them at once (a flying one at its next step).
     ASSERT_NE(bubblePool->GetColorBubblePool(ColorBubbleType::Blue)->GetObject(), nullptr);
     EXPECT_TRUE(Bubble::WallBoundsCached());
     EXPECT_FLOAT_EQ(Bubble::RightWallX(), 3);
@@ -183,6 +197,16 @@ TEST_F(TopBoundTest, HandsAShotThatTouchedNoBubbleToTheTopRowEntry) {
     ASSERT_EQ(logic->topRow.size(), 1u);
     EXPECT_EQ(logic->topRow[0], shot);
     EXPECT_TRUE(logic->matches.empty());
+}
+
+TEST_F(TopBoundTest, HandsTheShotToItsOwnGameLogicWhereverThatLives) {
+    // The game scene keeps its logic on an object of its own, not on or under "GameScreen".
+    logic->GetSceneObject()->SetName("GameLogic");
+    ColorBubble* shot = TakeColor(ColorBubbleType::Red, {0, 5});
+    shot->Shoot({0, 1});
+    harness.StepSeconds(1);
+    ASSERT_EQ(logic->topRow.size(), 1u);
+    EXPECT_EQ(logic->topRow[0], shot);
 }
 
 TEST_F(TopBoundTest, IgnoresAShotThatAlreadyTouchedABubble) {

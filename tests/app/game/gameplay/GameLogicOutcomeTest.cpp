@@ -252,6 +252,27 @@ TEST_F(OutcomeTest, DecisionsAreFinalUntilTheLevelRestarts) {
     EXPECT_EQ(player->continued, 1);
 }
 
+TEST_F(OutcomeTest, ARestartMidPlayFreesTheInputAndEndsThePreviousPlaysResolution) {
+    // A shot has landed on a match and its pops are under way; a restart comes (the pause
+    // popup's, a replay, or the logic's own) before they are over.
+    Draw({"R R . G", ". . .", ". . . ."});
+    screen->locked = true;
+    LandAt(Make("R"), 1, 0, 0, 0);
+    harness.StepSeconds(0.08);
+    ASSERT_GT(logic->ActivePopResolutions(), 0);
+    Bubble* left = At(0, 0);
+    ASSERT_NE(left, nullptr);
+
+    logic->RestartGame();
+    EXPECT_FALSE(screen->locked) << "a restarted play starts with the input free";
+    EXPECT_EQ(logic->ActivePopResolutions(), 0);
+    Settle();
+    // The old play's pops would take bubbles that the pools hand to the new board.
+    EXPECT_EQ(At(0, 0), left);
+    EXPECT_TRUE(left->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_FALSE(screen->locked);
+}
+
 TEST_F(OutcomeTest, ALastShotThatMatchesWinsThroughTheCascade) {
     Draw({"R R . .", ". . .", ". . . ."});
     info->Goals = {CollectBubblesGoal{ColorBubbleType::Red, 3}};

@@ -37,6 +37,7 @@ TEST_F(AppJourneyTest, FromTheMapThroughReviewAndPlayToTheWinAndBackToTheStars) 
     if (!rig.CanRender()) GTEST_SKIP() << "no GL ES context";
     rig.Prefs().SetInt("button_controls", 0);
     rig.Prefs().SetInt("zoom_controls", 0);
+    rig.Prefs().SetInt("FirstTime", 1);  // past the first run: no map tour over the buttons
     rig.H().LoadScene("MainMenu");
     ASSERT_TRUE(rig.H().StepUntil([&] { return Loaded("LevelSelect"); }, 120));
     engine::SceneObject* button = WaitFor("LevelButton1");

@@ -4,7 +4,7 @@
 // the launcher meets first (else at the lowest bubble it can reach), declines the extra-bubbles
 // offer with its quit button, and plays until the win or the lose popup. In a signing level it
 // writes a recognition script naming the level's signs in turn and aims for the colour of the
-// sign it knows comes next.
+// sign it knows comes next. A tutorial overlay it meets it reads to the end with its buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,11 +20,14 @@
 #include <unistd.h>
 
 #include "app/catalogue/PatcherUtility.h"
+#include "app/game/common/AnimatedButton.h"
 #include "app/game/level/FileUtils.h"
 #include "app/game/level/LevelInfo.h"
 #include "app/game/popups/LosePopup.h"
 #include "app/game/popups/OutOfBubblesPopup.h"
 #include "app/game/popups/WinPopup.h"
+#include "app/game/teaching/InteractiveTutorialController.h"
+#include "app/game/teaching/TeachingScene.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -33,6 +36,41 @@
 namespace game::testing {
 
 enum class Outcome { None, Won, Lost };
+
+// The button that moves the shown tutorial on through real input: the step's own button on the
+// first and last steps, else the next arrow; null when no tutorial shows.
+inline engine::SceneObject* TutorialForwardButton(GameSceneRig& rig) {
+    auto* tutorial = rig.Find<InteractiveTutorialController>();
+    if (!tutorial) return nullptr;
+    const int step = tutorial->CurrentStep();
+    const std::string own = "Card/" + std::string(TeachingScene::ContinueButtonName);
+    if (step >= 0 && static_cast<size_t>(step) < tutorial->steps.size())
+        if (engine::SceneObject* panel = tutorial->steps[static_cast<size_t>(step)].Get())
+            if (engine::Transform* button = panel->GetTransform()->Find(own))
+                return button->GetSceneObject();
+    engine::SceneObject* arrows = tutorial->arrowButtons.Get();
+    if (!arrows || !arrows->ActiveInHierarchy()) return nullptr;
+    engine::Transform* next = arrows->GetTransform()->Find(TeachingScene::NextButtonName);
+    return next ? next->GetSceneObject() : nullptr;
+}
+
+// For tests about other things: closes a shown tutorial at once, as its skip button does, without
+// letting game time pass.
+inline void DismissTutorial(GameSceneRig& rig) {
+    if (auto* tutorial = rig.Find<InteractiveTutorialController>()) tutorial->SkipTutorial();
+}
+
+// Reads the shown tutorial to its end, one press at a time (each button takes the next press
+// half a second later); false when it did not close within `maxPresses`.
+inline bool GetThroughTutorial(GameSceneRig& rig, int maxPresses = 12) {
+    for (int i = 0; i < maxPresses; ++i) {
+        engine::SceneObject* button = TutorialForwardButton(rig);
+        if (!button) return rig.Find<InteractiveTutorialController>() == nullptr;
+        rig.Press(button);
+        rig.H().StepSeconds(AnimatedButton::BlockDuration);
+    }
+    return rig.Find<InteractiveTutorialController>() == nullptr;
+}
 
 class DeterministicPlayer {
 public:
@@ -75,6 +113,10 @@ public:
                 drawing = false;
             }
             if (const Outcome o = Ended(); o != Outcome::None) return o;
+            if (rig.Find<InteractiveTutorialController>()) {
+                EXPECT_TRUE(GetThroughTutorial(rig)) << "the tutorial did not close";
+                continue;
+            }
             if (rig.Find<OutOfBubblesPopup>()) {
                 rig.H().StepSeconds(0.6);  // its backdrop has faded in
                 rig.Press(engine::SceneObject::Find("QuitButton"));

@@ -20,7 +20,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/tween/TweenManager.h"
-#include "tests/app/game/levelscenes/GameSceneRig.h"
+#include "tests/app/game/levelscenes/DeterministicPlayer.h"
 
 namespace game::testing {
 namespace {
@@ -29,9 +29,10 @@ class GameScreenTest : public ::testing::Test {
 protected:
     GameSceneRig rig;
 
-    // Opens the level and waits for the goals popup to start the game.
+    // Opens the level, closes the tutorial and waits for the goals popup to start the game.
     void Play(int level) {
         rig.Open(level);
+        DismissTutorial(rig);
         ASSERT_TRUE(rig.H().StepUntil([&] { return rig.Screen()->CanPlayerShoot(); }, 300));
     }
 };
@@ -65,6 +66,7 @@ TEST_F(GameScreenTest, StoredInputSettingsAreKeptAndApplied) {
 
 TEST_F(GameScreenTest, TheGoalsPopupStartsTheGameAfterItsTimerAndTheColourKeysGo) {
     rig.Open(1);
+    DismissTutorial(rig);
     GameScreen* screen = rig.Screen();
     ASSERT_TRUE(rig.H().StepUntil([&] { return rig.Find<LevelGoalsPopup>() != nullptr; }, 10));
     EXPECT_FALSE(screen->CanPlayerShoot());

@@ -45,6 +45,7 @@ protected:
     }
     void StartLevel(int level) {
         rig.Open(level);
+        DismissTutorial(rig);
         rig.H().Step(3);  // the native side reports its GPU ready after the first drawn frames
         Run(2.3);
     }
@@ -55,6 +56,7 @@ protected:
 
 TEST_F(GameScreenshotsTest, GoalsPopupThenRegularPlayWithTheAimLine) {
     rig.Open(1);
+    DismissTutorial(rig);
     Run(0.7);
     const engine::Bitmap goals = Shoot("goals_popup");
     EXPECT_TRUE(Whiteish(goals.At(120, 640))) << "the popup's card in the middle";
@@ -97,6 +99,7 @@ TEST_F(GameScreenshotsTest, EndOfLevelPopupsAndTheOffer) {
     EXPECT_TRUE(Whiteish(win.At(360, 400)));
 
     rig.Open(1);
+    DismissTutorial(rig);
     Run(2.5);
     screen = rig.Screen();
     screen->StartRoutine(screen->OpenLosePopupAsync());
@@ -121,6 +124,7 @@ TEST_F(GameScreenshotsTest, BoosterAndLivesShopsAndTheInGameReview) {
 
     rig.Prefs().SetInt("num_lives", 2);
     rig.Open(3);
+    DismissTutorial(rig);
     Run(2.5);
     rig.Press(engine::SceneObject::Find("BuyLivesWidget")->GetTransform()->Find("BuyButton")->GetSceneObject());
     Run(0.8);
@@ -128,6 +132,7 @@ TEST_F(GameScreenshotsTest, BoosterAndLivesShopsAndTheInGameReview) {
     Shoot("buy_lives_popup");
 
     rig.Open(3);
+    DismissTutorial(rig);
     Run(2.5);
     rig.Screen()->OnReviewSignsButtonPressed();
     Run(1);

@@ -101,7 +101,9 @@ TEST_F(PausePopupTest, ContinueDuringAVoidChainKeepsTheInputLockedButLetsTimeRun
 TEST_F(PausePopupTest, RestartUnlocksAndStartsTheLevelOverInPlace) {
     PausePopup* popup = Pause();
     w.Press(popup, "RestartButton");
-    EXPECT_EQ(w.recorder->calls, (std::vector<std::string>{"OnGameRestarted", "InitializeLevel"}));
+    // The restarted play starts with the input free, whatever held it before.
+    EXPECT_EQ(w.recorder->calls,
+              (std::vector<std::string>{"OnGameRestarted", "InitializeLevel", "UnlockInput"}));
     EXPECT_TRUE(w.gameLogic->GameStarted);
     EXPECT_FALSE(screen->IsInputLocked());
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);

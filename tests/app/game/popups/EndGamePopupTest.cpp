@@ -124,7 +124,8 @@ TEST_F(EndGamePopupTest, ReplayOnTheGameScreenRestartsTheLevelAndCloses) {
     GameScreen* screen = MakeGameScreen();
     auto* popup = Open<LosePopup>(screen, GamePopupTemplates::LosePopupPath);
     popup->OnReplayButtonPressed();
-    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"OnGameRestarted", "InitializeLevel"}));
+    EXPECT_EQ(recorder->calls,
+              (std::vector<std::string>{"OnGameRestarted", "InitializeLevel", "UnlockInput"}));
     EXPECT_TRUE(gameLogic->GameStarted);
     EXPECT_TRUE(popup->IsClosing());
     EXPECT_EQ(screen->PopupCount(), 0u);

@@ -13,19 +13,25 @@
 namespace {
 
 using namespace recognition;
+using bindings_test::InvalidDestroys;
 using bindings_test::InvalidFrees;
 using bindings_test::LivePipelines;
 using bindings_test::Outstanding;
 
 TEST(FaultyLibrary, NoContextMeansTheConstructorRaisesAndNothingIsDestroyed) {
     const int live = LivePipelines();
-    try {
-        CameraPipelineService camera;
-        ADD_FAILURE() << "constructed without a context";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Failed to create C++ pipeline context");
+    const int invalidDestroys = InvalidDestroys();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            CameraPipelineService camera;
+            ADD_FAILURE() << "constructed without a context";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "Failed to create C++ pipeline context");
+        }
     }
     EXPECT_EQ(LivePipelines(), live);
+    // No destroy of the null context either (the stand-in counts any it is handed).
+    EXPECT_EQ(InvalidDestroys(), invalidDestroys);
 }
 
 TEST(FaultyLibrary, AMissingEntryPointRaisesOnEveryCallThatNeedsIt) {

@@ -19,5 +19,13 @@ inline int InvalidFrees() {
 inline int LivePipelines() {
     return Counter("ZanthNative_LivePipelines");
 }
+// Destroys of a context that is not live: twice, after a failed create (null), or foreign.
+inline int InvalidDestroys() {
+    return Counter("ZanthNative_InvalidDestroys");
+}
+// Dispatches whose request came without an address, even one of zero bytes.
+inline int NullRequests() {
+    return Counter("ZanthNative_NullRequests");
+}
 
 }  // namespace bindings_test

@@ -19,8 +19,10 @@ namespace {
 
 using namespace recognition;
 using namespace Quor::Bindings;
+using bindings_test::InvalidDestroys;
 using bindings_test::InvalidFrees;
 using bindings_test::LivePipelines;
+using bindings_test::NullRequests;
 using bindings_test::Outstanding;
 
 std::string TempFile(const std::string& name) {
@@ -28,17 +30,26 @@ std::string TempFile(const std::string& name) {
         .string();
 }
 
-// Every test ends with each payload handed back exactly once.
+// Every test ends with each payload handed back exactly once, no context destroyed that was not
+// live (twice, say) and no request passed without an address.
 class ServiceClients : public ::testing::Test {
 protected:
-    void SetUp() override { invalidBefore_ = InvalidFrees(); }
+    void SetUp() override {
+        invalidBefore_ = InvalidFrees();
+        invalidDestroysBefore_ = InvalidDestroys();
+        nullRequestsBefore_ = NullRequests();
+    }
     void TearDown() override {
         EXPECT_EQ(Outstanding(), 0);
         EXPECT_EQ(InvalidFrees(), invalidBefore_);
+        EXPECT_EQ(InvalidDestroys(), invalidDestroysBefore_);
+        EXPECT_EQ(NullRequests(), nullRequestsBefore_);
     }
 
 private:
     int invalidBefore_ = 0;
+    int invalidDestroysBefore_ = 0;
+    int nullRequestsBefore_ = 0;
 };
 
 DynamicSLR::DynamicSLRSetVocabRequest Vocabulary(std::initializer_list<const char*> labels) {
@@ -83,8 +94,13 @@ TEST_F(ServiceClients, DynamicSlrRunsTheEnginesSequence) {
     EXPECT_EQ(
         pipeline.SetVocabulary(Vocabulary({"zanth:yellow", "zanth:red", "zanth:owl"})).count(), 3u);
 
-    // Without a script the vocabulary answers in order, cut to top_k.
-    EXPECT_EQ(Ranked(pipeline.TriggerRecognition()), "zanth:yellow=90 zanth:red=80");
+    // Without a script the synthetic signer's sign leads and the vocabulary follows, cut to top_k.
+    const auto recognised = pipeline.TriggerRecognition();
+    ASSERT_EQ(recognised.classifications_size(), 2);
+    EXPECT_FLOAT_EQ(recognised.classifications(0).score(), 0.9f);
+    EXPECT_FLOAT_EQ(recognised.classifications(1).score(), 0.8f);
+    EXPECT_NE(recognised.classifications(0).label(), recognised.classifications(1).label());
+    EXPECT_TRUE(recognised.classifications(1).label().starts_with("zanth:"));
     EXPECT_TRUE(pipeline.IsNosePresent().present());
     EXPECT_TRUE(pipeline.IsShoulderPresent().present());
     EXPECT_GT(pipeline.ClearBuffer().count(), 0u);
@@ -251,10 +267,33 @@ TEST_F(ServiceClients, DisposeIsIdempotentAndLaterOperationsRaiseWithTheClassNam
     }
 }
 
-TEST_F(ServiceClients, AClientThatGoesAwayReleasesItsContext) {
+TEST_F(ServiceClients, AClientThatGoesAwayReleasesItsContextOnce) {
     const int live = LivePipelines();
     { DynamicSLRPipelineService dropped; }
+    {
+        DynamicSLRPipelineService disposed;
+        disposed.Dispose();  // and then goes away: no second destroy
+    }
     EXPECT_EQ(LivePipelines(), live);
+    EXPECT_EQ(InvalidDestroys(), 0);
+}
+
+TEST_F(ServiceClients, ZeroByteRequestsTravelFromARealAddressAndAreAnswered) {
+    DynamicSLRPipelineService pipeline;
+    ASSERT_TRUE(pipeline.OpenPipeline({}).success());
+    const int before = NullRequests();
+    // Methods without an argument and requests holding only defaults serialise to zero bytes;
+    // the stand-in answers a request without an address with nothing, and counts it.
+    EXPECT_TRUE(pipeline.IsHandPresent().success());
+    EXPECT_TRUE(pipeline.IsNosePresent().success());
+    EXPECT_TRUE(pipeline.IsShoulderPresent().success());
+    EXPECT_EQ(pipeline.StopVideoRecording().error_message(), "Video recording is not supported");
+    EXPECT_TRUE(pipeline.StopRecording(DynamicSLR::DynamicSLREmpty()).success());
+    EXPECT_TRUE(pipeline.ClearBuffer(DynamicSLR::DynamicSLREmpty()).success());
+    EXPECT_TRUE(pipeline.StartRecording(DynamicSLR::DynamicSLRStartRequest()).success());
+    EXPECT_TRUE(pipeline.TriggerRecognition(DynamicSLR::DynamicSLREmpty()).success());
+    EXPECT_EQ(NullRequests(), before);
+    pipeline.Dispose();
 }
 
 }  // namespace

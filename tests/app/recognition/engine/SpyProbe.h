@@ -36,6 +36,14 @@ inline std::vector<int> Methods() {
     return methods;
 }
 
+// The contexts the calls went to, in order.
+inline std::vector<void*> Contexts() {
+    std::vector<void*> contexts;
+    const int count = Control<int()>("ZanthSpy_CallCount")();
+    for (int i = 0; i < count; ++i) contexts.push_back(Control<void*(int)>("ZanthSpy_Context")(i));
+    return contexts;
+}
+
 inline void ClearCalls() {
     Control<void()>("ZanthSpy_ClearCalls")();
 }

@@ -10,6 +10,7 @@
 
 #include "app/recognition/proto/MessageConventions.h"
 #include "app/recognition/proto/ZodoVi/CC/Pipeline/pipeline_base_options.pb.h"
+#include "dynamic_slr_interface.pb.h"
 #include "tests/app/recognition/proto/HexBytes.h"
 
 namespace {
@@ -188,16 +189,44 @@ TEST(PipelineBaseOptions, PresenceIsIndependentOfTheValue) {
     EXPECT_EQ(copy.sign_recognition().top_k(), 3) << "copies do not share nested messages";
 }
 
-TEST(PipelineBaseOptions, EnumerationNumbersOutsideTheSchemaAreCarried) {
-    // A closed enumeration keeps an unlisted number among the fields outside the schema: the
-    // field itself reads as absent, and the number goes back on the wire unchanged.
+TEST(PipelineBaseOptions, EnumerationNumbersOutsideTheSchemaRoundTripByteForByte) {
+    // The runtime keeps a number that a closed enumeration does not list among the fields outside
+    // the schema (the field itself reads as absent, its default); it is written back in its own
+    // field's place, not behind the known fields.
     const auto options = Parse<PipelineBaseOptions>(Bytes("08 07 10 01"));
     EXPECT_FALSE(options.has_delegate());
     EXPECT_EQ(options.delegate(), PipelineBaseOptions::DELEGATE_GPU);
-    EXPECT_EQ(Hex(Serialize(options)), "10 01 08 07");
 
-    const auto recognition = Parse<SignRecognitionOptions>(Bytes("08 09"));
-    EXPECT_EQ(Hex(Serialize(recognition)), "08 09");
+    struct Row {
+        const char* what;
+        std::function<std::string(const std::string&)> roundTrip;
+        std::string in, out;
+    };
+    auto through = [](auto message) {
+        return [message](const std::string& hex) mutable {
+            message = Parse<decltype(message)>(Bytes(hex));
+            return Hex(Serialize(message));
+        };
+    };
+    const std::vector<Row> rows = {
+        {"delegate 7 before a known field", through(PipelineBaseOptions{}), "08 07 10 01",
+         "08 07 10 01"},
+        {"between known fields", through(PipelineBaseOptions{}), "10 01 40 05 50 02",
+         "10 01 40 05 50 02"},
+        {"nested options", through(SignRecognitionOptions{}), "08 09 10 01 38 03",
+         "08 09 10 01 38 03"},
+        {"inside the open request, inside the options",
+         through(Quor::Bindings::DynamicSLR::DynamicSLROpenRequest{}),
+         "0A 0A 08 07 32 04 08 09 10 02 28 00", "0A 0A 08 07 28 00 32 04 08 09 10 02"},
+        {"with a field the schema lacks, which stays behind", through(PipelineBaseOptions{}),
+         "08 07 F8 06 01 10 01", "08 07 10 01 F8 06 01"},
+        {"out of order in, ascending out", through(PipelineBaseOptions{}), "10 01 08 07",
+         "08 07 10 01"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(row.roundTrip(row.in), row.out);
+    }
 }
 
 }  // namespace

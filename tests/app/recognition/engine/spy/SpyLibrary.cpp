@@ -1,6 +1,6 @@
 // A recording stand-in for the native library: it exports the entry points the recognition engine
-// and the render hooks use, notes every dynamic sign-recognition dispatch (method id and request
-// bytes), render event and destroyed context, and passes each call on to the real stand-in,
+// and the render hooks use, notes every dynamic sign-recognition dispatch (context, method id and
+// request bytes), render event and destroyed context, and passes each call on to the real stand-in,
 // loaded from its build folder. A test may replace the next reply of a method, answer it with no
 // payload at all, or make the next context creation fail. Controls are exported as ZanthSpy_*.
 #include <dlfcn.h>
@@ -21,6 +21,7 @@
 namespace {
 
 struct Call {
+    void* context;
     int method;
     std::string request;
 };
@@ -85,8 +86,9 @@ ZANTH_SPY_EXPORT void Quor_Dispatch_DynamicSLRPipelineService(void* context, std
                                                               std::int32_t* responseLength) {
     State& spy = Spy();
     spy.calls.push_back(
-        {method, std::string(reinterpret_cast<const char*>(request),
-                             static_cast<std::size_t>(requestLength > 0 ? requestLength : 0))});
+        {context, method,
+         std::string(reinterpret_cast<const char*>(request),
+                     static_cast<std::size_t>(requestLength > 0 ? requestLength : 0))});
     auto queued = spy.replies.find(method);
     if (queued != spy.replies.end() && !queued->second.empty()) {
         const std::optional<std::string> reply = queued->second.front();
@@ -127,6 +129,11 @@ ZANTH_SPY_EXPORT int ZanthSpy_CallCount() {
 
 ZANTH_SPY_EXPORT int ZanthSpy_Method(int index) {
     return Spy().calls.at(static_cast<std::size_t>(index)).method;
+}
+
+// The context that call `index` was dispatched to.
+ZANTH_SPY_EXPORT void* ZanthSpy_Context(int index) {
+    return Spy().calls.at(static_cast<std::size_t>(index)).context;
 }
 
 // The request bytes of call `index`: their address goes to *bytes, their length is returned.
