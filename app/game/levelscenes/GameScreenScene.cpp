@@ -381,6 +381,7 @@ void GameScreenScene::Build(engine::Scene& scene) {
     engine::Transform* hudRoot = hudObject->GetTransform();
     AnimatedButton* pause = HeaderButton(hudRoot, "PauseButton", "II", {-60, -225});
     AnimatedButton* review = HeaderButton(hudRoot, "ReviewSignsButton", "ASL", {-160, -225});
+    AnimatedButton* howToPlay = HeaderButton(hudRoot, "HowToPlayButton", "?", {-260, -225});
     (void)pause;
     engine::SceneObject* combo = ComboPopup::BuildBanner(hudRoot);
     // The lives and the time to the next one, under the top bar on the left.
@@ -502,6 +503,9 @@ void GameScreenScene::Build(engine::Scene& scene) {
     });
     review->onClick.Subscribe([screenRef] {
         if (GameScreen* s = screenRef.Get()) s->OnReviewSignsButtonPressed();
+    });
+    howToPlay->onClick.Subscribe([screenRef] {
+        if (GameScreen* s = screenRef.Get()) s->OnHowToPlayButtonPressed();
     });
 }
 

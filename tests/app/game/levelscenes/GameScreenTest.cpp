@@ -278,3 +278,30 @@ TEST_F(GameScreenTest, APointerPressOnABoosterButtonSpendsOneAndAppliesIt) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The three header buttons, pressed through the event system, lock the input and open their
+// popups; each popup's continue (or the pause's) gives the game back.
+TEST_F(GameScreenTest, HeaderButtonsOpenThePauseReviewAndHowToPlayPopups) {
+    Play(1);
+    DismissTutorial(rig);
+    rig.H().StepSeconds(0.5);
+    for (const char* name : {"PauseButton", "ReviewSignsButton", "HowToPlayButton"}) {
+        SCOPED_TRACE(name);
+        GameScreen* screen = rig.Screen();
+        rig.Press(engine::SceneObject::Find(name));
+        ASSERT_TRUE(rig.H().StepUntil([&] { return screen->PopupCount() == 1; }, 60));
+        EXPECT_TRUE(screen->IsInputLocked());
+        rig.H().StepSeconds(0.6);
+        screen->CloseCurrentPopup();
+        screen->UnlockInput();
+        engine::Time::SetTimeScale(1);
+        rig.H().StepSeconds(1);
+        EXPECT_EQ(screen->PopupCount(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
