@@ -12,6 +12,9 @@ namespace game {
 
 void Bubble::Shoot(engine::Vec2 dir) {
     shooting = true;
+    // Only contacts of this flight count: a touch while it waited at the launcher would keep the
+    // flight from the top row for good.
+    CollidingWithAnotherBubble = false;
     const float length = dir.Length();
     shootDir = length > 1e-5f ? engine::Vec3(dir.x / length, dir.y / length, 0) : engine::Vec3{};
 }

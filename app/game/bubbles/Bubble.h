@@ -40,7 +40,8 @@ public:
     engine::Ref<game::GameLogic> GameLogic;
     // Flight speed in world units per second.
     float Speed = DefaultSpeed;
-    // Set once this bubble's trigger has met another bubble since its activation.
+    // Set once this bubble's trigger has met another bubble since its activation or the start of
+    // its flight, whichever came last.
     bool CollidingWithAnotherBubble = false;
     // Set by the game logic when it starts destroying the bubble, so that it is destroyed once.
     bool IsBeingDestroyed = false;

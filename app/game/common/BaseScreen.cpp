@@ -24,8 +24,19 @@ void BaseScreen::StartOpening(std::string popupName,
 
 engine::Routine BaseScreen::OpenPopupRoutine(std::string popupName,
                                              std::function<void(engine::SceneObject*)> onOpened) {
+    // Counted while the template loads, however the routine ends (a stopped routine included).
+    struct Loading {
+        engine::Ref<BaseScreen> screen;
+        explicit Loading(BaseScreen* s) : screen(s) { ++s->openingPopups; }
+        void Done() {
+            if (BaseScreen* s = screen.Get()) --s->openingPopups;
+            screen = nullptr;
+        }
+        ~Loading() { Done(); }
+    } loading(this);
     auto request = engine::Engine::Current().Templates().LoadAsync(popupName);
     while (!request->isDone) co_await engine::NextFrame();
+    loading.Done();
 
     const engine::TemplateRef popupTemplate = request->asset;
     if (!popupTemplate) {

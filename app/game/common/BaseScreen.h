@@ -59,6 +59,8 @@ public:
     void CloseCurrentPopup();
 
     [[nodiscard]] size_t PopupCount() const { return currentPopups.size(); }
+    // A popup's template is still loading (it has no entry yet).
+    [[nodiscard]] bool IsOpeningPopup() const { return openingPopups > 0; }
     // Open popups and their backdrops, the most recently opened last.
     [[nodiscard]] const std::vector<engine::Ref<engine::SceneObject>>& CurrentPopups() const {
         return currentPopups;
@@ -87,6 +89,7 @@ private:
 
     std::vector<engine::Ref<engine::SceneObject>> currentPopups;
     std::vector<engine::Ref<engine::SceneObject>> currentPanels;
+    int openingPopups = 0;
 };
 
 }  // namespace game

@@ -62,6 +62,11 @@ void ResetPools(const engine::Component* registry) {
         pool->Reset();
 }
 
+// A popup of the level's end: the extra-bubbles offer, the win or the loss card.
+bool IsEndOfLevelPopup(const engine::SceneObject* popup) {
+    return popup->GetComponent<IEndGamePopup>() || popup->GetComponent<IOutOfBubblesPopup>();
+}
+
 bool HasLeavesGoal(const LevelInfo& info) {
     for (const GoalInfo& goal : info.Goals)
         if (std::holds_alternative<CollectLeavesGoalInfo>(goal)) return true;
@@ -305,6 +310,7 @@ void GameScreen::OnGameContinued() {
 engine::Routine GameScreen::OpenWinPopupAsync() {
     if (fox) fox->PlayHappyAnimation();
     co_await engine::WaitForSeconds(GameplayConstants::WinPopupDelay);
+    co_await WaitForOtherPopupsToClose();
     OpenPopup<IWinPopup>(WinPopupPath, [this](IWinPopup* popup) { RecordWin(popup); });
 }
 
@@ -341,6 +347,7 @@ engine::Routine GameScreen::OpenLosePopupAsync() {
     }
     if (fox) fox->PlaySadAnimation();
     co_await engine::WaitForSeconds(GameplayConstants::LosePopupDelay);
+    co_await WaitForOtherPopupsToClose();
     if (FreeLivesChecker) FreeLivesChecker->RemoveLife();
     OpenPopup<IEndGamePopup>(LosePopupPath, [this](IEndGamePopup* popup) {
         if (!GameLogic || !levelInfo) return;
@@ -351,10 +358,23 @@ engine::Routine GameScreen::OpenLosePopupAsync() {
 
 engine::Routine GameScreen::OpenOutOfBubblesPopupAsync() {
     co_await engine::WaitForSeconds(GameplayConstants::OutOfBubblesPopupDelay);
+    co_await WaitForOtherPopupsToClose();
     OpenPopup<IOutOfBubblesPopup>(OutOfBubblesPopupPath, [this](IOutOfBubblesPopup* popup) {
         popup->SetInfo(this);
         OpenTopCanvas();
     });
+}
+
+engine::Routine GameScreen::WaitForOtherPopupsToClose() {
+    // Over the pause popup, which holds the game's time, an end popup would never respond.
+    auto other = [this] {
+        for (const engine::Ref<engine::SceneObject>& popup : CurrentPopups())
+            if (popup && !IsEndOfLevelPopup(popup.Get())) return true;
+        return false;
+    };
+    // A popup still loading counts too: switching from one card to the next leaves a frame with
+    // neither open.
+    while (other() || IsOpeningPopup()) co_await engine::NextFrame();
 }
 
 void GameScreen::OpenLevelCompletedAnimation() {

@@ -122,7 +122,8 @@ public:
     void OnGameContinued() override;
     [[nodiscard]] engine::Routine OpenWinPopupAsync() override;
     // Out of bubbles: the first time in a play (and after each continue) this offers extra
-    // bubbles for coins instead; otherwise, and from the offer's quit, the loss itself.
+    // bubbles for coins instead; otherwise, and from the offer's quit, the loss itself. The end
+    // popups open once no other popup (a pause, a review) is open.
     [[nodiscard]] engine::Routine OpenLosePopupAsync() override;
     void OpenLevelCompletedAnimation() override;
 
@@ -177,6 +178,8 @@ private:
     // Best stars and score of the won level; the popup shows what this play earned.
     void RecordWin(class IWinPopup* popup);
     [[nodiscard]] bool HeaderButtonsBlocked() const;
+    // Ends once no popup but the end of the level's own is open.
+    [[nodiscard]] engine::Routine WaitForOtherPopupsToClose();
     void LockAndOpen(const char* popupPath);
 
     bool isInputLocked = false;

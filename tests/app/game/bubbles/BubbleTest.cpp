@@ -209,6 +209,20 @@ TEST_F(TopBoundTest, HandsTheShotToItsOwnGameLogicWhereverThatLives) {
     EXPECT_EQ(logic->topRow[0], shot);
 }
 
+TEST_F(TopBoundTest, ATouchBeforeTheShotDoesNotKeepTheFlightFromTheTopRow) {
+    // The waiting bubble was touched at the launcher (a special bubble or a passing one); its
+    // flight then meets no bubble on the way up.
+    ColorBubble* shot = TakeColor(ColorBubbleType::Red, {0, 5});
+    ColorBubble* passer = TakeColor(ColorBubbleType::Green, {0, 5.2f});
+    harness.Step(2);
+    ASSERT_TRUE(shot->CollidingWithAnotherBubble);
+    PooledObject::ReturnToPool(passer->GetSceneObject());
+    shot->Shoot({0, 1});
+    harness.StepSeconds(1);
+    ASSERT_EQ(logic->topRow.size(), 1u);
+    EXPECT_EQ(logic->topRow[0], shot);
+}
+
 TEST_F(TopBoundTest, IgnoresAShotThatAlreadyTouchedABubble) {
     ColorBubble* board = TakeColor(ColorBubbleType::Green, {0, 7});
     ColorBubble* shot = TakeColor(ColorBubbleType::Red, {0, 5});

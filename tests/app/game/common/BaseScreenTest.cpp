@@ -89,8 +89,10 @@ protected:
 TEST_F(PopupStack, OpensOnALaterFrameBehindAStretchedBackdropFadingIn) {
     screen->OpenPopup<Popup>(Simple);
     EXPECT_EQ(screen->PopupCount(), 0u);  // the template loads in the background
+    EXPECT_TRUE(screen->IsOpeningPopup());
     h.Step();
     ASSERT_EQ(screen->PopupCount(), 1u);
+    EXPECT_FALSE(screen->IsOpeningPopup());
     ASSERT_EQ(screen->CurrentPanels().size(), 1u);
     EXPECT_EQ(CanvasChildren(), (std::vector<std::string>{"Panel", "SimplePopup(Clone)"}));
 
@@ -286,6 +288,7 @@ TEST_F(PopupStack, ATemplateThatCannotOpenIsLoggedAndLeavesNothing) {
         h.Step(2);
         EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Error, c.logged));
         EXPECT_EQ(screen->PopupCount(), 0u);
+        EXPECT_FALSE(screen->IsOpeningPopup());
         EXPECT_TRUE(screen->CurrentPanels().empty());
         EXPECT_TRUE(CanvasChildren().empty());
     }
