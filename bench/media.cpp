@@ -10,6 +10,7 @@
 
 #include "engine/media/VideoClip.h"
 #include "engine/media/VideoDecoder.h"
+#include "engine/storage/Resources.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct PatternClip {
     std::string file;
     PatternClip() {
         std::filesystem::create_directories(dir);
+        engine::Resources::SetRoot(dir);  // media is read from the asset folder only
         std::string path = (dir / "pattern.mp4").string();
         std::string command =
             "ffmpeg -nostdin -v error -y -f lavfi -i testsrc2=s=480x270:r=30:d=4 -c:v libx264 "

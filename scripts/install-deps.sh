@@ -12,6 +12,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   libprotobuf-dev protobuf-compiler libhdf5-dev
   python3
+  clang clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -156,7 +156,11 @@ void PatcherUtility::Load(std::string_view dataset) {
             s.records[position->second] = std::move(record);
     }
     s.categories.reset();
-    engine::Log::Info("[Patcher] loaded " + std::to_string(s.records.size()) + " sign records");
+    // An empty or unreadable manifest leaves the catalogue without a sign: a broken asset.
+    if (s.records.empty())
+        engine::Log::Warning("[Patcher] the manifest held no sign records; the catalogue is empty");
+    else
+        engine::Log::Info("[Patcher] loaded " + std::to_string(s.records.size()) + " sign records");
 }
 
 std::shared_ptr<const ReferenceRecord> PatcherUtility::GetRecord(std::string_view sign) {

@@ -10,6 +10,7 @@ extern "C" {
 
 #include "engine/core/Log.h"
 #include "engine/media/AudioDevice.h"
+#include "engine/media/FfmpegApi.h"
 #include "engine/media/MediaInput.h"
 #include "engine/media/WavHeader.h"
 
@@ -20,7 +21,7 @@ namespace {
 std::optional<double> ProbeLength(const std::string& path, std::string* error) {
     auto input = MediaInput::Open(path, error);
     if (!input) return {};
-    int index = av_find_best_stream(input->Context(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    int index = Ffmpeg().av_find_best_stream(input->Context(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (index < 0) {
         *error = "no audio stream";
         return {};

@@ -1,7 +1,9 @@
 #pragma once
 // MediaInput: one media file opened for demuxing by FFmpeg, closed on destruction. Only local
-// files are opened: a plain path or a "file://" URL. Every other protocol is refused, so a name
-// such as "http://..." or "concat:a|b" can never make the demuxer reach outside the file system.
+// files inside the asset folder (Resources::Root()) are opened: a plain path or a "file://" URL.
+// Every other protocol is refused, so a name such as "http://..." or "concat:a|b" can never make
+// the demuxer reach outside the file system, and only the containers the app ships (mp4, mov,
+// mkv, webm, ogg, wav) are read, so a playlist, whatever its name, cannot open other files.
 #include <memory>
 #include <string>
 
@@ -12,7 +14,8 @@ namespace engine {
 class MediaInput {
 public:
     // Opens the file and reads its stream information. Null, with the reason in `error`, when the
-    // path is not a local file or FFmpeg cannot read it.
+    // path is not a local file inside the asset folder, or not of a permitted container, or FFmpeg
+    // cannot read it.
     [[nodiscard]] static std::unique_ptr<MediaInput> Open(const std::string& pathOrUrl,
                                                           std::string* error = nullptr);
     ~MediaInput();
@@ -32,6 +35,9 @@ public:
     // The local path a URL or path names ("file:///a/b.mp4" -> "/a/b.mp4"); empty for any other
     // scheme.
     [[nodiscard]] static std::string LocalPath(const std::string& pathOrUrl);
+    // True when the path names a file inside the asset folder once ".." is folded (links inside the
+    // folder are part of it, as for every resource).
+    [[nodiscard]] static bool InsideAssets(const std::string& path);
     // FFmpeg's text for an error code.
     [[nodiscard]] static std::string ErrorText(int code);
 

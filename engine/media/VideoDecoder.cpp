@@ -8,8 +8,10 @@ extern "C" {
 }
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "engine/media/FfmpegApi.h"
 #include "engine/media/MediaInput.h"
 
 namespace engine {
@@ -22,7 +24,17 @@ constexpr double kSeekAhead = 2.0;
 // swscale's vector code may store a little past the last pixel of a row.
 constexpr size_t kPixelPadding = 64;
 
-int SwsColorspace(AVColorSpace space) {
+// A damaged file may put any number in a frame's enumerated colour fields (142 was seen), which
+// is no value of the enumeration; they are read as plain numbers.
+template <class Enum>
+int RawValue(const Enum& field) {
+    static_assert(sizeof(Enum) == sizeof(int));
+    int value = 0;
+    std::memcpy(&value, &field, sizeof value);
+    return value;
+}
+
+int SwsColorspace(int space) {
     switch (space) {
         case AVCOL_SPC_BT709:
             return SWS_CS_ITU709;
@@ -75,11 +87,11 @@ struct VideoDecoder::Impl {
     uint64_t seeks = 0;
 
     ~Impl() {
-        sws_freeContext(sws);
-        av_frame_free(&current);
-        av_frame_free(&ahead);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
+        Ffmpeg().sws_freeContext(sws);
+        Ffmpeg().av_frame_free(&current);
+        Ffmpeg().av_frame_free(&ahead);
+        Ffmpeg().av_packet_free(&packet);
+        Ffmpeg().avcodec_free_context(&codec);
     }
 
     double TimeOf(const AVFrame* frame) const {
@@ -96,7 +108,7 @@ struct VideoDecoder::Impl {
     // Decodes the next frame into `out`; false at the end of the stream or on a decoder failure.
     bool DecodeNext(AVFrame* out) {
         while (!codecDone) {
-            int rc = avcodec_receive_frame(codec, out);
+            int rc = Ffmpeg().avcodec_receive_frame(codec, out);
             if (rc == 0) {
                 ++decoded;
                 return true;
@@ -109,15 +121,15 @@ struct VideoDecoder::Impl {
                 codecDone = true;
                 break;
             }
-            rc = av_read_frame(format, packet);
+            rc = Ffmpeg().av_read_frame(format, packet);
             if (rc < 0) {
-                avcodec_send_packet(codec, nullptr);  // flush: the held-back frames come out
+                Ffmpeg().avcodec_send_packet(codec, nullptr);  // flush: the held-back frames come out
                 inputDrained = true;
                 continue;
             }
             // A damaged packet is skipped; the decoder picks up at the next good one.
-            if (packet->stream_index == stream) avcodec_send_packet(codec, packet);
-            av_packet_unref(packet);
+            if (packet->stream_index == stream) Ffmpeg().avcodec_send_packet(codec, packet);
+            Ffmpeg().av_packet_unref(packet);
         }
         return false;
     }
@@ -125,9 +137,9 @@ struct VideoDecoder::Impl {
     void Seek(double seconds) {
         ++seeks;
         int64_t target = startPts + static_cast<int64_t>(seconds / av_q2d(timeBase));
-        if (av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD) < 0)
-            av_seek_frame(format, stream, startPts, AVSEEK_FLAG_BACKWARD);
-        avcodec_flush_buffers(codec);
+        if (Ffmpeg().av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD) < 0)
+            Ffmpeg().av_seek_frame(format, stream, startPts, AVSEEK_FLAG_BACKWARD);
+        Ffmpeg().avcodec_flush_buffers(codec);
         haveCurrent = haveAhead = false;
         inputDrained = codecDone = false;
         framesSinceSeek = 0;
@@ -171,24 +183,24 @@ struct VideoDecoder::Impl {
         AVFrame* f = current;
         width = f->width;
         height = f->height;
-        SwsContext* next = sws_getCachedContext(
+        SwsContext* next = Ffmpeg().sws_getCachedContext(
             sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), f->width, f->height,
             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!next) return;
-        if (next != sws || swsFormat != f->format || swsRange != f->color_range ||
-            swsSpace != f->colorspace) {
+        const int range = RawValue(f->color_range);
+        const int space = RawValue(f->colorspace);
+        if (next != sws || swsFormat != f->format || swsRange != range || swsSpace != space) {
             sws = next;
             swsFormat = f->format;
-            swsRange = f->color_range;
-            swsSpace = f->colorspace;
+            swsRange = range;
+            swsSpace = space;
             int* inverse = nullptr;
             int* table = nullptr;
             int srcRange = 0, dstRange = 0, brightness = 0, contrast = 0, saturation = 0;
-            if (sws_getColorspaceDetails(sws, &inverse, &srcRange, &table, &dstRange, &brightness,
+            if (Ffmpeg().sws_getColorspaceDetails(sws, &inverse, &srcRange, &table, &dstRange, &brightness,
                                          &contrast, &saturation) >= 0) {
-                if (f->color_range != AVCOL_RANGE_UNSPECIFIED)
-                    srcRange = f->color_range == AVCOL_RANGE_JPEG ? 1 : 0;
-                sws_setColorspaceDetails(sws, sws_getCoefficients(SwsColorspace(f->colorspace)),
+                if (range != AVCOL_RANGE_UNSPECIFIED) srcRange = range == AVCOL_RANGE_JPEG ? 1 : 0;
+                Ffmpeg().sws_setColorspaceDetails(sws, Ffmpeg().sws_getCoefficients(SwsColorspace(space)),
                                          srcRange, table, dstRange, brightness, contrast,
                                          saturation);
             }
@@ -197,7 +209,7 @@ struct VideoDecoder::Impl {
         rgba.resize(stride * static_cast<size_t>(height) + kPixelPadding);
         uint8_t* dst[4] = {rgba.data(), nullptr, nullptr, nullptr};
         int dstStride[4] = {static_cast<int>(stride), 0, 0, 0};
-        sws_scale(sws, f->data, f->linesize, 0, f->height, dst, dstStride);
+        Ffmpeg().sws_scale(sws, f->data, f->linesize, 0, f->height, dst, dstStride);
     }
 };
 
@@ -224,17 +236,17 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, std::s
     impl->frameRate = input->FrameRate(index);
     impl->length = input->Length(index);
 
-    const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
-    impl->codec = avcodec_alloc_context3(decoder);
-    if (!impl->codec || avcodec_parameters_to_context(impl->codec, stream->codecpar) < 0)
+    const AVCodec* decoder = Ffmpeg().avcodec_find_decoder(stream->codecpar->codec_id);
+    impl->codec = Ffmpeg().avcodec_alloc_context3(decoder);
+    if (!impl->codec || Ffmpeg().avcodec_parameters_to_context(impl->codec, stream->codecpar) < 0)
         return fail("cannot set up the decoder");
     impl->codec->thread_count = 0;  // as many as the machine offers
     impl->codec->pkt_timebase = stream->time_base;
-    if (int rc = avcodec_open2(impl->codec, decoder, nullptr); rc < 0)
+    if (int rc = Ffmpeg().avcodec_open2(impl->codec, decoder, nullptr); rc < 0)
         return fail(MediaInput::ErrorText(rc));
-    impl->packet = av_packet_alloc();
-    impl->current = av_frame_alloc();
-    impl->ahead = av_frame_alloc();
+    impl->packet = Ffmpeg().av_packet_alloc();
+    impl->current = Ffmpeg().av_frame_alloc();
+    impl->ahead = Ffmpeg().av_frame_alloc();
     if (!impl->packet || !impl->current || !impl->ahead) return fail("out of memory");
     impl->width = impl->codec->width;
     impl->height = impl->codec->height;

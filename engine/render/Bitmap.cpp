@@ -4,6 +4,8 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -20,8 +22,79 @@ Bitmap::Bitmap(int width, int height, Rgba8 fill)
     Fill(fill);
 }
 
+namespace {
+
+struct ImageSize {
+    uint32_t width = 0, height = 0;
+};
+
+uint32_t BigEndian(const unsigned char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+    return v;
+}
+// The size a PNG's header claims, read without decoding it; nullopt when the file is not a PNG
+// with a readable header. PNG is the only picture format the app ships; the decoders of the other
+// formats are not reached, so a damaged GIF or JPEG (a frame larger than its screen, a leak in the
+// JPEG reader) never meets them.
+std::optional<ImageSize> HeaderSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    if (in.gcount() < 8 || std::memcmp(h, "\x89PNG\r\n\x1a\n", 8) != 0) return std::nullopt;
+    // A PNG cut inside its header claims nothing; the completeness check refuses it.
+    if (in.gcount() < static_cast<std::streamsize>(sizeof h)) return ImageSize{};
+    if (std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
+    return ImageSize{BigEndian(h + 16, 4), BigEndian(h + 20, 4)};
+}
+
+// False for a PNG whose chunks run past the end of the file or stop before IEND. The decoder's
+// reader does not notice a short read and goes on parsing stale bytes, so a cut file would spin
+// in it for ever.
+bool PngComplete(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    unsigned char head[8];
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(head), 8) ||
+        std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0)
+        return true;
+    std::streamoff at = 8;
+    while (in.read(reinterpret_cast<char*>(head), 8)) {
+        at += 12 + static_cast<std::streamoff>(BigEndian(head, 4));  // length, type, data, CRC
+        if (at > size) return false;
+        if (std::memcmp(head + 4, "IEND", 4) == 0) return true;
+        in.seekg(at);
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<Bitmap> Bitmap::Load(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    // The decoder allocates the whole picture from the header before it reads a pixel, so a
+    // header's claim is checked first: a few bytes may not ask for gigabytes.
+    std::optional<ImageSize> size = HeaderSize(path);
+    if (!size) {
+        std::error_code ec;
+        const bool readable = std::filesystem::is_regular_file(path, ec);
+        Log::Error("Could not load image " + path + ": " +
+                   (readable ? "not a PNG image" : "no such file"));
+        return std::nullopt;
+    }
+    if (size->width > kMaxSide || size->height > kMaxSide) {
+        Log::Error("Refusing image " + path + ": its header claims " + std::to_string(size->width) +
+                   " x " + std::to_string(size->height) + " pixels, larger than " +
+                   std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide));
+        return std::nullopt;
+    }
+    if (!PngComplete(path)) {
+        Log::Error("Could not load image " + path + ": the PNG is cut short");
+        return std::nullopt;
+    }
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* loaded = file ? IMG_LoadPNG_RW(file) : nullptr;
+    if (file) SDL_RWclose(file);
     if (!loaded) {
         Log::Error("Could not load image " + path + ": " + IMG_GetError());
         return std::nullopt;

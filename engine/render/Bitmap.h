@@ -24,7 +24,11 @@ public:
     // A width x height image filled with one colour (transparent black unless told).
     Bitmap(int width, int height, Rgba8 fill = {});
 
-    // Reads a PNG (or any format the image library knows); nullopt with a logged error on failure.
+    // Largest width and height Load accepts.
+    static constexpr uint32_t kMaxSide = 8192;
+
+    // Reads a PNG, JPEG, GIF or BMP image; nullopt with a logged error on failure. The size its
+    // header claims is checked before decoding: an image wider or taller than kMaxSide is refused.
     static std::optional<Bitmap> Load(const std::string& path);
     // Wraps pixels given top row first (decoders and text rasterisers produce that order).
     static Bitmap FromTopDown(int width, int height, const uint8_t* rgba, size_t rowBytes);

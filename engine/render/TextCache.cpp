@@ -23,10 +23,15 @@ size_t TextCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-TextImage TextCache::Get(const std::string& text, const TextStyle& style, Font* font) {
-    if (text.empty() || style.fontSize <= 0) return {};
+TextImage TextCache::Get(const std::string& fullText, const TextStyle& style, Font* font) {
+    if (fullText.empty() || style.fontSize <= 0) return {};
     if (!font) font = Font::Default().get();
     if (!font) return {};
+    // Cut before the lookup, so that a huge label costs neither a huge key nor a hash of it each
+    // frame; the cut is logged when the text is set, not on every hit.
+    std::optional<std::string> clipped;
+    if (fullText.size() > Font::kMaxCharacters) clipped = Font::ClipLongText(fullText);
+    const std::string& text = clipped ? *clipped : fullText;
     // Only the horizontal part of the anchor changes how lines are set.
     TextStyle keyStyle = style;
     keyStyle.anchor = static_cast<TextAnchor>(static_cast<int>(HorizontalOf(style.anchor)));
@@ -37,6 +42,7 @@ TextImage TextCache::Get(const std::string& text, const TextStyle& style, Font* 
         return it->second.image;
     }
     if (entries_.size() >= kMaxEntries) EvictOldest();
+    if (clipped) Font::ReportClipped(fullText.size());
     Bitmap pixels = font->Rasterize(text, style);
     ++rasterizations_;
     TextImage image;

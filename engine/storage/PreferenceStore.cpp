@@ -70,6 +70,22 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) {
     return file.string() + suffix;
 }
 
+// An SQLite URI naming the file as immutable; characters with a meaning in URIs are escaped.
+std::string ImmutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 fs::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -114,11 +130,15 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
         store->file_.clear();
         return store;
     }
+    if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec)
+        Log::Warning("PreferenceStore: '" + file.string() +
+                     "' is empty (no values were saved in it); starting a fresh store");
     if (!store->Connect()) {
         std::string reason = store->lastError_;
         store->Disconnect();
         store->values_.clear();  // whatever was read before the failure is not trusted
-        if (IsContention(store->lastCode_) || !fs::exists(file, ec)) {
+        // Only a damaged file is replaced; one that cannot be opened now is left as it is.
+        if (!IsDamage(store->lastCode_) || !fs::exists(file, ec)) {
             Log::Error("PreferenceStore: cannot open '" + file.string() + "' (" + reason +
                        "); preferences are kept in memory for this session");
             store->file_.clear();
@@ -164,8 +184,25 @@ bool PreferenceStore::Connect() {
     }
     // WAL appends each commit to the log with a write() and no fsync under synchronous=NORMAL: the
     // kernel holds the pages, so a killed process loses nothing and a set stays far below a frame.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) {
+        Disconnect();
+        return ConnectReadOnly("the file is read-only");
+    }
+    bool logging = rc == SQLITE_OK && Pragma("journal_mode=WAL") == "wal";
+    if (rc == SQLITE_OK && !logging) {
+        // A healthy file the process may not change (a read-only file or folder, another process
+        // holding it) cannot switch its journal; only a damaged one is to be replaced.
+        int code = sqlite3_extended_errcode(db_);
+        if (!IsDamage(code)) {
+            std::string why = IsContention(code)  ? "another process holds it"
+                              : code == SQLITE_OK ? "no journal can be made beside it"
+                                                  : sqlite3_errmsg(db_);
+            Disconnect();
+            return ConnectReadOnly(why);
+        }
+    }
     bool ready =
-        rc == SQLITE_OK && Pragma("journal_mode=WAL") == "wal" &&
+        logging &&
         sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
         sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
     if (ready) {
@@ -185,6 +222,61 @@ bool PreferenceStore::Connect() {
         if (lastCode_ == SQLITE_OK) lastError_ = "cannot switch to write-ahead logging";
     }
     return ready;
+}
+
+bool PreferenceStore::ConnectReadOnly(const std::string& why) {
+    std::string error;
+    int code = OpenToRead(file_.string(), SQLITE_OPEN_READONLY, error);
+    // A file in write-ahead logging reads only beside its index, which a read-only folder does
+    // not let SQLite make; read immutable it needs none. Only when no log or journal lies beside
+    // it: they hold changes such a reading would miss.
+    std::error_code ec;
+    const int primary = code & 0xff;
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) &&
+        !fs::exists(WithSuffix(file_, "-wal"), ec) &&
+        !fs::exists(WithSuffix(file_, "-journal"), ec))
+        code = OpenToRead(ImmutableUri(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+    // A database without the table (never written) simply holds no values.
+    if (code == SQLITE_OK && !LoadAll() && TableExists()) {
+        code = sqlite3_extended_errcode(db_);
+        error = sqlite3_errmsg(db_);
+    }
+    Disconnect();
+    if (code != SQLITE_OK) {
+        lastCode_ = code;
+        lastError_ = error + " (" + why + ")";
+        return false;
+    }
+    readOnly_ = true;
+    Log::Warning("PreferenceStore: '" + file_.string() + "' cannot be written (" + why +
+                 "); its values are read, but changes will not persist beyond this session");
+    return true;
+}
+
+int PreferenceStore::OpenToRead(const std::string& name, int flags, std::string& error) {
+    Disconnect();
+    if (int rc = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        rc != SQLITE_OK) {
+        error = sqlite3_errstr(rc);
+        Disconnect();
+        return rc;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 250);
+    std::string check = Pragma("quick_check");
+    if (check == "ok") return SQLITE_OK;
+    int code = sqlite3_extended_errcode(db_);
+    if (!check.empty() || IsDamage(code)) {
+        std::replace(check.begin(), check.end(), '\n', ' ');
+        error = "integrity check: " + (check.empty() ? sqlite3_errmsg(db_) : check);
+        return SQLITE_CORRUPT;
+    }
+    error = sqlite3_errmsg(db_);
+    return code == SQLITE_OK ? SQLITE_CANTOPEN : code;
+}
+
+bool PreferenceStore::TableExists() {
+    return Pragma("table_info(preferences)") != "";
 }
 
 std::string PreferenceStore::Pragma(const char* pragma) {
@@ -215,17 +307,29 @@ bool PreferenceStore::LoadAll() {
         std::string key(keyText ? keyText : "",
                         static_cast<size_t>(sqlite3_column_bytes(select, 0)));
         switch (static_cast<Kind>(sqlite3_column_int(select, 1))) {
+            // A value not stored in its tag's storage class (written by another tool) is not
+            // converted: it reads as the caller's default.
             case Kind::Int: {
+                if (sqlite3_column_type(select, 2) != SQLITE_INTEGER) break;
                 sqlite3_int64 v = sqlite3_column_int64(select, 2);
                 if (v >= INT_MIN && v <= INT_MAX) values_[key] = static_cast<int>(v);
                 break;
             }
-            case Kind::Float:
-                values_[key] = sqlite3_column_type(select, 2) == SQLITE_NULL
-                                   ? std::numeric_limits<float>::quiet_NaN()
-                                   : static_cast<float>(sqlite3_column_double(select, 2));
+            case Kind::Float: {
+                const int type = sqlite3_column_type(select, 2);
+                if (type == SQLITE_NULL) {
+                    values_[key] = std::numeric_limits<float>::quiet_NaN();
+                } else if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
+                    // Stored from a float, so in range; a larger one from elsewhere is infinite.
+                    const double v = sqlite3_column_double(select, 2);
+                    constexpr float kInf = std::numeric_limits<float>::infinity();
+                    const bool over = std::fabs(v) > std::numeric_limits<float>::max();
+                    values_[key] = over ? (v < 0 ? -kInf : kInf) : static_cast<float>(v);
+                }
                 break;
+            }
             case Kind::String: {
+                if (sqlite3_column_type(select, 2) != SQLITE_TEXT) break;
                 auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
                 values_[key] = std::string(text ? text : "",
                                            static_cast<size_t>(sqlite3_column_bytes(select, 2)));

@@ -6,7 +6,10 @@
 //
 // The file store is SQLite in write-ahead-log mode. A file that is not a database, or is damaged,
 // is logged, renamed "<file>.corrupt-<UTC timestamp>" and replaced by a fresh store; a file that
-// cannot be opened at all leaves the store working in memory for the session. Neither ever throws.
+// cannot be opened at all leaves the store working in memory for the session. A healthy file the
+// process cannot write (a read-only file or folder, one another process holds) is never moved:
+// its values are read, changes are kept in memory, and one warning says they will not persist.
+// An empty file is logged and becomes a fresh store. Nothing here ever throws.
 //
 // One store is used from one thread at a time; the calls are serialised by a lock regardless.
 #include <filesystem>
@@ -55,6 +58,8 @@ public:
     // Every change is already committed; kept so callers can say where their writes end.
     void Save();
 
+    // True when the file's values were read but changes cannot be written to it (see above).
+    [[nodiscard]] bool IsReadOnly() const { return readOnly_; }
     // The file behind the store; empty for a store in memory.
     [[nodiscard]] const std::filesystem::path& File() const { return file_; }
 
@@ -67,6 +72,9 @@ private:
 
     explicit PreferenceStore(std::filesystem::path file);
     bool Connect();
+    bool ConnectReadOnly(const std::string& why);
+    int OpenToRead(const std::string& name, int flags, std::string& error);
+    bool TableExists();
     std::string Pragma(const char* pragma);
     bool PrepareStatements();
     bool LoadAll();
@@ -86,7 +94,8 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
-    int lastCode_ = 0;  // the result of the last failed statement and its message
+    bool readOnly_ = false;  // the file's values were read; changes stay in memory
+    int lastCode_ = 0;       // the result of the last failed statement and its message
     std::string lastError_;
     std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
     mutable std::mutex mutex_;

@@ -70,8 +70,11 @@ std::shared_ptr<GameConfiguration> FromJson(const nlohmann::json& json) {
         if (it == json.end()) continue;
         const std::optional<int> value = AsInt(*it);
         if (!value) {
-            throw std::runtime_error(std::string("field \"") + field.name +
-                                     "\" should be a 32-bit integer, got " + it->dump());
+            throw std::runtime_error(
+                std::string("field \"") + field.name + "\" should be a 32-bit integer, got " +
+                // a list or object is named, never printed: it may nest
+                // deeper than printing can recurse
+                (it->is_structured() ? std::string(it->type_name()) : it->dump()));
         }
         config.get()->*field.member = *value;
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace game {
 namespace {
@@ -30,6 +31,64 @@ std::optional<int> AsInt(const json& j) {
     return std::nullopt;
 }
 
+// Deepest nesting a level document may have; a real level nests four deep (the document, Tiles,
+// a row, its cells). Deeper documents are refused before anything walks them.
+constexpr int kMaxLevelDepth = 32;
+// How much of a bad value an error message quotes.
+constexpr size_t kQuoteChars = 80;
+constexpr int kQuoteDepth = 4;
+
+// How deep the value nests (a number or text is 0), counted without recursion; stops early once
+// past `limit`.
+int NestingDepth(const json& root, int limit) {
+    std::vector<std::pair<const json*, int>> pending{{&root, 0}};
+    int deepest = 0;
+    while (!pending.empty()) {
+        auto [value, depth] = pending.back();
+        pending.pop_back();
+        if (!value->is_structured()) continue;
+        deepest = std::max(deepest, depth + 1);
+        if (deepest > limit) return deepest;
+        for (const json& child : *value) pending.emplace_back(&child, depth + 1);
+    }
+    return deepest;
+}
+
+void AppendQuote(const json& j, int depth, std::string& out) {
+    if (out.size() > kQuoteChars) return;
+    if (!j.is_structured()) {
+        // ASCII escapes, so that cutting the quote never splits a character.
+        std::string text =
+            j.is_string() && j.get_ref<const std::string&>().size() > kQuoteChars
+                ? json(j.get_ref<const std::string&>().substr(0, kQuoteChars)).dump(-1, ' ', true)
+                : j.dump(-1, ' ', true);
+        out += text;
+        return;
+    }
+    const bool list = j.is_array();
+    if (depth >= kQuoteDepth) {
+        out += list ? "[...]" : "{...}";
+        return;
+    }
+    out += list ? '[' : '{';
+    bool firstItem = true;
+    for (auto it = j.begin(); it != j.end() && out.size() <= kQuoteChars; ++it) {
+        if (!firstItem) out += ',';
+        firstItem = false;
+        if (!list) out += json(it.key()).dump(-1, ' ', true) + ':';
+        AppendQuote(*it, depth + 1, out);
+    }
+    out += list ? ']' : '}';
+}
+
+// The value as JSON text for a message, cut short: a few levels deep and about 80 characters.
+std::string Quote(const json& j) {
+    std::string out;
+    AppendQuote(j, 0, out);
+    if (out.size() > kQuoteChars) out = out.substr(0, kQuoteChars) + "...";
+    return out;
+}
+
 template <class E>
 std::string EnumRange(std::string_view typeName) {
     return std::string(typeName) + " value (0 to " + std::to_string(EnumCount<E> - 1) + ")";
@@ -48,7 +107,7 @@ std::optional<E> EnumField(const json& record, const char* field, std::string_vi
     auto result = value ? EnumFromInt<E>(*value) : std::nullopt;
     if (!result) {
         error = std::string("field \"") + field + "\" should be a " + EnumRange<E>(typeName) +
-                ", got " + it->dump();
+                ", got " + Quote(*it);
     }
     return result;
 }
@@ -61,14 +120,14 @@ std::optional<int> IntField(const json& record, const char* field, std::string& 
     }
     auto value = AsInt(*it);
     if (!value)
-        error = std::string("field \"") + field + "\" should be an integer, got " + it->dump();
+        error = std::string("field \"") + field + "\" should be an integer, got " + Quote(*it);
     return value;
 }
 
 // The kind tag of a tagged record, or nothing with `error` set.
 std::optional<std::string> KindOf(const json& entry, std::string& error) {
     if (!entry.is_object()) {
-        error = "entry should be null or an object, got " + entry.dump();
+        error = "entry should be null or an object, got " + Quote(entry);
         return std::nullopt;
     }
     auto it = entry.find("kind");
@@ -165,6 +224,12 @@ public:
         LevelParseResult result;
         if (!doc_.is_object()) {
             Broken("the document should be a JSON object, got " + std::string(doc_.type_name()));
+            result.Issues = std::move(issues_);
+            return result;
+        }
+        if (NestingDepth(doc_, kMaxLevelDepth) > kMaxLevelDepth) {
+            Broken("the document is nested deeper than " + std::to_string(kMaxLevelDepth) +
+                   " levels");
             result.Issues = std::move(issues_);
             return result;
         }
@@ -288,7 +353,7 @@ private:
             if (!color) {
                 return Broken("AvailableColors[" + std::to_string(i) + "] should be a " +
                               EnumRange<ColorBubbleType>("ColorBubbleType") + ", got " +
-                              (*list)[i].dump());
+                              Quote((*list)[i]));
             }
             colors.push_back(*color);
         }
@@ -300,7 +365,7 @@ private:
         for (size_t i = 0; i < list->size(); ++i) {
             if (!(*list)[i].is_string()) {
                 return Broken("LevelSigns[" + std::to_string(i) + "] should be a text, got " +
-                              (*list)[i].dump());
+                              Quote((*list)[i]));
             }
             signs.push_back((*list)[i].get<std::string>());
         }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "app/stories/shelf/AssetNumbers.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
 
@@ -13,8 +14,8 @@ std::shared_ptr<BookObject> BookObject::FromJson(const nlohmann::json& j) {
     auto book = std::make_shared<BookObject>();
     book->title = j.value("title", std::string());
     book->author = j.value("author", std::string());
-    book->levelRequirement = j.value("levelRequirement", int32_t{0});
-    book->progress = j.value("progress", 0.0f);
+    book->levelRequirement = Int32Field(j, "levelRequirement", 0);
+    book->progress = FractionField(j, "progress", 0.0f);
     if (const std::string cover = j.value("coverImage", std::string()); !cover.empty())
         book->coverImage = engine::Resources::Load<engine::Sprite>(cover);
     if (auto pages = j.find("pages"); pages != j.end()) {

@@ -221,8 +221,10 @@ ElementStyle ElementStyle::Parse(std::string_view text, std::vector<std::string>
         else if (name == "color")
             set(st.color, ParseColor(value));
         else if (name == "font-size") {
+            // The text is drawn into one picture of this height: a size from a damaged sheet
+            // (33336 took 1.7 GB) is refused like any other bad value.
             auto n = Number(value);
-            if (n && *n > 0)
+            if (n && *n > 0 && *n <= ElementStyle::MaxFontSize)
                 st.fontSize = static_cast<int>(std::lround(*n));
             else
                 ok = false;

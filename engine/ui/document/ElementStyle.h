@@ -12,7 +12,8 @@
 //   align-items: stretch | flex-start | center | flex-end
 //   margin, padding (all sides) and margin-left/-right/-top/-bottom, padding-...: <number>
 //   background-color, color: #rgb | #rrggbb | #rrggbbaa | rgb(r, g, b) | rgba(r, g, b, a) | a name
-//   font-size: <number>   font-weight: normal | bold   text-align: left | center | right
+//   font-size: <number up to MaxFontSize>   font-weight: normal | bold
+//   text-align: left | center | right
 //   opacity: <number 0..1>
 // Unknown properties and values are reported (Parse's error list) and ignored.
 #include <optional>
@@ -59,6 +60,9 @@ struct ElementStyle {
     std::optional<bool> bold;
     std::optional<TextAlign> textAlign;
     std::optional<float> opacity;
+
+    // The largest font size style text may set, in pixels.
+    static constexpr int MaxFontSize = 512;
 
     // Takes every property `over` sets.
     void Merge(const ElementStyle& over);

@@ -53,8 +53,13 @@ std::shared_ptr<LayoutAsset> LayoutAsset::Parse(std::string_view xml, std::strin
     std::string sheetText;
     const std::string& layout = asset->name_;
 
-    std::function<Node(const pugi::xml_node&)> read = [&](const pugi::xml_node& x) {
+    bool tooDeep = false;
+    std::function<Node(const pugi::xml_node&, int)> read = [&](const pugi::xml_node& x, int depth) {
         Node n;
+        if (depth > kMaxDepth) {
+            tooDeep = true;
+            return n;
+        }
         n.type = KindOf(LocalName(x.name()), layout);
         n.name = x.attribute("name").as_string();
         n.classes = SplitClasses(x.attribute("class").as_string());
@@ -82,7 +87,8 @@ std::shared_ptr<LayoutAsset> LayoutAsset::Parse(std::string_view xml, std::strin
                 sheetText += "\n";
                 continue;
             }
-            n.children.push_back(read(c));
+            n.children.push_back(read(c, depth + 1));
+            if (tooDeep) break;
         }
         return n;
     };
@@ -94,8 +100,14 @@ std::shared_ptr<LayoutAsset> LayoutAsset::Parse(std::string_view xml, std::strin
             sheetText += c.text().as_string();
             sheetText += "\n";
         } else {
-            asset->roots_.push_back(read(c));
+            asset->roots_.push_back(read(c, 1));
+            if (tooDeep) break;
         }
+    }
+    if (tooDeep) {
+        Log::Error("Layout '" + layout + "' nests elements deeper than " +
+                   std::to_string(kMaxDepth) + " levels; not loaded");
+        return nullptr;
     }
     std::vector<std::string> errors;
     asset->sheet_ = std::make_shared<StyleSheet>(StyleSheet::Parse(sheetText, &errors));

@@ -26,7 +26,12 @@ class StyleSheet;
 
 class LayoutAsset {
 public:
-    // Null, with the reason logged, when the text is not well-formed XML.
+    // Deepest nesting of elements a layout may have (its top elements are at depth 1). Reading,
+    // building, laying out and drawing an element tree recurse, so a deeper layout is refused.
+    static constexpr int kMaxDepth = 64;
+
+    // Null, with the reason logged, when the text is not well-formed XML or nests deeper than
+    // kMaxDepth.
     [[nodiscard]] static std::shared_ptr<LayoutAsset> Parse(std::string_view xml,
                                                             std::string name = "layout");
     [[nodiscard]] static std::shared_ptr<LayoutAsset> LoadFile(const std::filesystem::path& file);

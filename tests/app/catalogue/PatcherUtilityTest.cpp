@@ -315,6 +315,21 @@ TEST(PatcherUtility, AMissingManifestIsReportedOnceAndLeavesAnEmptyCatalogue) {
     EXPECT_FALSE(log.Contains("loaded"));
 }
 
+// A manifest that yields no record (empty, only a header, or garbage) is a broken asset, not a
+// quiet success: it is reported as a warning that says so.
+TEST(PatcherUtility, AManifestWithoutRecordsIsReportedAsAWarning) {
+    for (const char* text : {"", "key,label,a,b,c,d\n", "\x01\xff garbage \x7f\n;;;\n\x00\x00"}) {
+        SCOPED_TRACE(text);
+        CatalogueFolder folder;
+        folder.WriteManifest(text);
+        LogCapture log;
+        PatcherUtility::Load("zanth");
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Patcher] the manifest held no sign records"));
+        EXPECT_FALSE(log.Contains(LogLevel::Info, "loaded 0 sign records"));
+        EXPECT_EQ(PatcherUtility::GetRecord("cat"), nullptr);
+    }
+}
+
 TEST(PatcherUtility, ARowWithoutASignKeyIsSkipped) {
     CatalogueFolder folder;
     folder.WriteManifest("h\n,x,0,0,x,x\nbee,bee,0,0,bee,bee\n");

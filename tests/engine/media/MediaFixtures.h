@@ -11,20 +11,31 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/Resources.h"
+
 namespace engine::testfiles {
 
-// A folder of its own for one test process, removed with the object.
+// A folder of its own for one test process, removed with the object. Media is only read from
+// the asset folder, so while any of these folders lives the asset root is their common parent;
+// the root goes back to the packaged assets when the last one is removed.
 class TempDir {
 public:
     TempDir() {
         static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("zanth-media-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        if (live_++ == 0) {
+            std::filesystem::create_directories(Parent());
+            Resources::SetRoot(Parent());
+        }
+        path_ = Parent() / std::to_string(++counter);
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
+        if (--live_ == 0) {
+            std::filesystem::remove_all(Parent(), ec);
+            Resources::SetRoot({});
+        }
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -33,6 +44,11 @@ public:
     }
 
 private:
+    static std::filesystem::path Parent() {
+        return std::filesystem::temp_directory_path() /
+               ("zanth-media-" + std::to_string(::getpid()));
+    }
+    static inline int live_ = 0;
     std::filesystem::path path_;
 };
 

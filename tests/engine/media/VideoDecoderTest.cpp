@@ -4,6 +4,7 @@
 #include "engine/media/MediaInput.h"
 #include "engine/media/VideoClip.h"
 #include "engine/media/VideoDecoder.h"
+#include "engine/storage/Resources.h"
 #include "tests/engine/media/MediaFixtures.h"
 
 namespace engine {
@@ -130,6 +131,67 @@ TEST(VideoDecoder, RefusesWhatIsNotALocalVideo) {
         EXPECT_FALSE(VideoClip::Open(path));
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "VideoClip"));
     }
+}
+
+// Only the containers the app ships are opened, and only inside the asset folder: a playlist
+// (named as one, or disguised as a clip) that names a clip elsewhere is refused with a log line,
+// as is a clip outside the folder or a path climbing out of it, while a clip inside still plays.
+TEST(VideoDecoder, OpensOnlyShippedContainersInsideTheAssetFolder) {
+    const std::filesystem::path outside =
+        std::filesystem::temp_directory_path() / ("zanth-outside-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(outside);
+    const std::string secret = (outside / "secret.mp4").string();
+    ASSERT_TRUE(testfiles::MakeRampVideo(secret));
+    const std::string playlist =
+        "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
+        "#EXTINF:1.0,\nfile:" +
+        secret + "\n#EXT-X-ENDLIST\n";
+    testfiles::TempDir assets;
+    const std::string clip = assets.File("clip.mp4");
+    ASSERT_TRUE(testfiles::MakeRampVideo(clip));
+    for (const char* name : {"story.m3u8", "story.mp4"})
+        testfiles::WriteBytes(assets.File(name), {playlist.begin(), playlist.end()});
+
+    const std::string climbing =
+        assets.File("../../zanth-outside-" + std::to_string(::getpid()) + "/secret.mp4");
+    const struct {
+        std::string path;
+        const char* reason;
+    } refused[] = {
+        {assets.File("story.m3u8"), "permitted container"},
+        {assets.File("story.mp4"), "permitted container"},
+        {secret, "outside the asset folder"},
+        {"file://" + secret, "outside the asset folder"},
+        {climbing, "outside the asset folder"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.path);
+        std::string error;
+        EXPECT_FALSE(VideoDecoder::Open(r.path, &error));
+        EXPECT_NE(error.find(r.reason), std::string::npos) << error;
+        LogCapture log;
+        EXPECT_FALSE(VideoClip::Open(r.path));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "VideoClip: cannot open"));
+        EXPECT_TRUE(log.Contains(r.reason));
+    }
+    auto decoder = VideoDecoder::Open(clip);
+    ASSERT_TRUE(decoder);
+    EXPECT_TRUE(decoder->ShowAt(0.5));
+    std::error_code ec;
+    std::filesystem::remove_all(outside, ec);
+}
+
+// The packaged clips are of the permitted containers and play.
+TEST(VideoDecoder, AShippedClipPlays) {
+    Resources::SetRoot(ZANTH_SOURCE_DIR "/assets");
+    const std::string shipped = (Resources::Root() / "HowToPlay/Regular/0.mp4").string();
+    auto clip = VideoClip::Open(shipped);
+    ASSERT_TRUE(clip);
+    auto decoder = VideoDecoder::Open(shipped);
+    ASSERT_TRUE(decoder);
+    EXPECT_TRUE(decoder->ShowAt(0));
+    EXPECT_TRUE(decoder->HasFrame());
+    Resources::SetRoot({});
 }
 
 TEST(MediaInput, LocalPathAcceptsPathsAndFileUrlsOnly) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderResources.h"
@@ -93,6 +94,87 @@ TEST(Bitmap, PngRoundTripKeepsTheBottomRowAtTheBottom) {
     EXPECT_EQ(loaded->At(2, 1), (Rgba8{0, 0, 255, 128}));
     EXPECT_EQ(loaded->At(1, 1), (Rgba8{0, 0, 0, 255}));
     EXPECT_EQ(loaded->At(5, 5), Rgba8{});  // outside reads as transparent black
+}
+
+// The bytes of a PNG whose header claims width x height pixels, with a little image data after
+// it: a decoder that trusts the header allocates the whole picture before it finds the data short.
+std::string PngClaiming(uint32_t width, uint32_t height) {
+    auto crc = [](const std::string& bytes) {
+        uint32_t c = 0xFFFFFFFFu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    auto be32 = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        return be32(static_cast<uint32_t>(data.size())) + type + data + be32(crc(type + data));
+    };
+    std::string header = be32(width) + be32(height) + std::string{8, 6, 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9)) +
+           chunk("IEND", "");
+}
+
+// An image whose header claims more than 8192 pixels a side is refused from its header, before
+// any pixel memory is taken; an image at the limit is read.
+TEST(Bitmap, ImagesClaimingMoreThanTheSizeLimitAreRefusedBeforeDecoding) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } bombs[] = {
+        {"bomb.png", PngClaiming(30000, 30000)},
+        {"wide.png", PngClaiming(8193, 1)},
+        {"tall.png", PngClaiming(1, 8193)},
+    };
+    for (const auto& bomb : bombs) {
+        SCOPED_TRACE(bomb.name);
+        const std::string path = TempPath(bomb.name);
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << bomb.bytes;
+        }
+        LogCapture log;
+        EXPECT_FALSE(Bitmap::Load(path).has_value());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "larger than 8192 x 8192"));
+        std::remove(path.c_str());
+    }
+    Bitmap edge(8192, 1, {1, 2, 3, 255});
+    const std::string path = TempPath("edge.png");
+    ASSERT_TRUE(edge.SavePng(path));
+    auto loaded = Bitmap::Load(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->Width(), 8192);
+}
+
+// Only PNG is decoded: a GIF whose frame is far larger than its screen, or any JPEG or BMP, is
+// refused from its first bytes.
+TEST(Bitmap, PicturesOtherThanPngAreRefusedUndecoded) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } others[] = {
+        {"small.gif", std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13) +
+                          std::string("\x2C\x00\x00\x00\x00\x48\x2B\x52\x00\x00", 10)},
+        {"photo.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20)},
+        {"picture.bmp", std::string("BM") + std::string(52, '\0')},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.name);
+        const std::string path = TempPath(other.name);
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << other.bytes;
+        }
+        LogCapture log;
+        EXPECT_FALSE(Bitmap::Load(path).has_value());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "not a PNG image"));
+        std::remove(path.c_str());
+    }
 }
 
 TEST(Bitmap, MissingOrEmptyImagesFailWithALoggedError) {

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -292,4 +294,200 @@ TEST(PreferenceStore, DefaultOpensLazilyAndCanBeReplaced) {
     PreferenceStore::SetDefault(nullptr);  // back to the file, which kept the value
     EXPECT_EQ(PreferenceStore::Default().GetInt("num_coins"), 120);
     PreferenceStore::SetDefault(nullptr);
+}
+
+namespace {
+
+// Runs `check` as a user who cannot write what it did not create: this process when it is not
+// root, else a child that drops to "nobody" (root ignores file modes, so a read-only file would
+// not be read-only to it). `check` answers an empty text when all went well, else what failed.
+std::string RunUnprivileged(const std::function<std::string()>& check) {
+    if (geteuid() != 0) return check();
+    int channel[2];
+    if (pipe(channel) != 0) return "pipe failed";
+    pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string failure = setgid(65534) == 0 && setuid(65534) == 0 ? check() : "setuid failed";
+        if (!failure.empty() && write(channel[1], failure.data(), failure.size()) < 0) _exit(2);
+        _exit(failure.empty() ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string failure;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) failure.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) return "the unprivileged check crashed";
+    return failure;
+}
+
+// Turns a store file into one in the rollback-journal mode, as a copy restored from a backup is.
+void LeaveWriteAheadLogging(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// What a store that cannot write must show: every stored value, one line saying changes will not
+// persist (however many changes follow), changes served from memory, and nothing moved aside.
+std::string CheckKeptReadOnly(const fs::path& file) {
+    LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    for (const Row& row : kRows)
+        if (!store->HasKey(row.key)) {
+            std::string logged;
+            for (const auto& entry : log.Entries()) logged += " / " + entry.message;
+            return "lost the key '" + row.key + "'" + logged;
+        }
+    if (store->GetInt("level_stars_7", -1) != 3) return "the value of level_stars_7 changed";
+    if (!store->IsReadOnly() || store->File() != file) return "not reported as read-only";
+    store->SetInt("level_stars_7", 2);
+    store->SetString("new", "x");
+    store->DeleteKey("max");
+    if (store->GetInt("level_stars_7", -1) != 2 || store->GetString("new") != "x" ||
+        store->HasKey("max"))
+        return "changes are not served from memory";
+    if (log.Count("changes will not persist") != 1) return "not logged exactly once";
+    if (!log.Contains(LogLevel::Warning, "changes will not persist")) return "not a warning";
+    if (log.Contains("corrupt") || log.Contains("unreadable")) return "taken for a damaged file";
+    return {};
+}
+
+}  // namespace
+
+// A store the user cannot write — a read-only file, a read-only folder (so no log can be made
+// beside it), in write-ahead logging or not — is opened read-only: nothing is lost, moved aside or
+// changed on disk, and the user is told once that changes will not persist.
+TEST(PreferenceStore, AStoreThatCannotBeWrittenIsKeptAndReadOnly) {
+    struct Case {
+        const char* name;
+        bool writeAheadLog;
+        fs::perms file;
+        fs::perms folder;
+    };
+    const auto ro = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto rx = ro | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const Case cases[] = {
+        {"read-only file restored from a backup", false, ro, rx | fs::perms::owner_write},
+        {"restored from a backup into a read-only folder", false, ro | fs::perms::owner_write, rx},
+        {"read-only file and folder", false, ro, rx},
+        {"read-only file, write-ahead logging", true, ro, rx | fs::perms::owner_write},
+        {"read-only file and folder, write-ahead logging", true, ro, rx},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        fs::permissions(folder.Path(), rx | fs::perms::owner_write);  // others may enter it
+        fs::path dir = folder.Path() / "zanth";
+        fs::create_directories(dir);
+        fs::path file = dir / "prefs.sqlite";
+        {
+            auto store = PreferenceStore::Open(file);
+            for (const Row& row : kRows) Store(*store, row);
+        }
+        if (!c.writeAheadLog) LeaveWriteAheadLogging(file);
+        const std::string before = ReadBytes(file);
+        fs::permissions(file, c.file);
+        fs::permissions(dir, c.folder);
+
+        EXPECT_EQ(RunUnprivileged([&] { return CheckKeptReadOnly(file); }), "");
+
+        fs::permissions(dir, fs::perms::owner_all);
+        EXPECT_EQ(ReadBytes(file), before);
+        // Nothing was moved aside (a reader of a logging file may leave its empty index behind).
+        for (const auto& e : fs::directory_iterator(dir))
+            EXPECT_THAT(e.path().filename().string(),
+                        ::testing::AnyOf("prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"));
+        EXPECT_EQ(PreferenceStore::Open(file)->GetInt("level_stars_7"), 3);
+    }
+}
+
+// A store another process holds in a write transaction cannot switch its journal; it is read
+// whole, told once that changes will not persist, and never taken for a damaged file.
+TEST(PreferenceStore, ALockedStoreIsKeptAndReadOnly) {
+    TempFolder folder;
+    fs::path file = folder.Path() / "prefs.sqlite";
+    {
+        auto store = PreferenceStore::Open(file);
+        for (const Row& row : kRows) Store(*store, row);
+    }
+    LeaveWriteAheadLogging(file);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string before = ReadBytes(file);
+
+    EXPECT_EQ(CheckKeptReadOnly(file), "");
+
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("level_stars_7"), 3);
+}
+
+// A store another process holds exclusively cannot even be read: the session runs in memory, and
+// the file is neither moved nor changed.
+TEST(PreferenceStore, AStoreHeldExclusivelyIsLeftAlone) {
+    TempFolder folder;
+    fs::path file = folder.Path() / "prefs.sqlite";
+    PreferenceStore::Open(file)->SetInt("level_stars_7", 3);
+    LeaveWriteAheadLogging(file);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE; UPDATE preferences SET value = 9", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    {
+        LogCapture log;
+        auto store = PreferenceStore::Open(file);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "kept in memory for this session"));
+        EXPECT_FALSE(log.Contains("unreadable"));
+        store->SetInt("new", 1);
+        EXPECT_EQ(store->GetInt("new"), 1);
+    }
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder.Path()))
+        names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.sqlite"});
+    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("level_stars_7"), 3);
+}
+
+TEST(PreferenceStore, AnEmptyFileIsLoggedAndStartsAFreshStore) {
+    TempFolder folder;
+    fs::path file = folder.Write("prefs.sqlite", "");
+    LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "prefs.sqlite' is empty"));
+    store->SetInt("fresh", 1);
+    store.reset();
+    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("fresh"), 1);
+}
+
+// A row whose value is not of its tagged type (written by another tool, or damaged) reads as the
+// caller's default, never as 0 or a converted value.
+TEST(PreferenceStore, AStoredValueOfTheWrongTypeReadsAsTheDefault) {
+    TempFolder folder;
+    fs::path file = folder.Path() / "prefs.sqlite";
+    PreferenceStore::Open(file)->SetInt("good", 4);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO preferences VALUES ('int_text', 0, 'abc'), "
+                           "('int_real', 0, 2.5), ('int_null', 0, NULL), ('int_blob', 0, x'07'), "
+                           "('float_text', 1, 'x'), ('text_int', 2, 5), ('text_blob', 2, x'41')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto store = PreferenceStore::Open(file);
+    EXPECT_EQ(store->GetInt("good", -1), 4);
+    for (const char* key : {"int_text", "int_real", "int_null", "int_blob"})
+        EXPECT_EQ(store->GetInt(key, -1), -1) << key;
+    EXPECT_EQ(store->GetFloat("float_text", -1), -1);
+    for (const char* key : {"text_int", "text_blob"})
+        EXPECT_EQ(store->GetString(key, "def"), "def") << key;
 }

@@ -167,6 +167,27 @@ TEST(LayoutAsset, BadInputIsReportedAndTheRestKept) {
     EXPECT_EQ(asset->Sheet()->Rules()[0].style.width, StyleLength::Px(10));
 }
 
+// Elements nest at most 64 deep: a deeper layout is refused with a clear
+// error instead of overflowing the stack while it is read, built, laid out or destroyed; one at
+// the limit still loads whole.
+TEST(LayoutAsset, ALayoutNestedTooDeepIsRefused) {
+    auto nested = [](int depth) {
+        std::string xml = "<Layout>";
+        for (int i = 0; i < depth; ++i)
+            xml += "<VisualElement name=\"e" + std::to_string(i) + "\">";
+        for (int i = 0; i < depth; ++i) xml += "</VisualElement>";
+        return xml + "</Layout>";
+    };
+    Harness h;
+    EXPECT_EQ(LayoutAsset::Parse(nested(20000), "deep"), nullptr);
+    EXPECT_TRUE(h.Logs().Contains(LogLevel::Error, "Layout 'deep' nests elements deeper than"));
+
+    auto asset = LayoutAsset::Parse(nested(64), "deepest");
+    ASSERT_NE(asset, nullptr);
+    auto tree = asset->CloneTree();
+    EXPECT_NE(tree->Q("e63"), nullptr);
+}
+
 TEST(ElementStyle, ColoursParseInEveryWrittenForm) {
     struct Case {
         const char* text;

@@ -16,6 +16,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
 #include "engine/ui/document/LayoutAsset.h"
 #include "engine/ui/document/UIDocument.h"
 #include "tests/engine/render/Offscreen.h"
@@ -142,6 +143,37 @@ TEST_F(UiRenderTest, LabelsAndDocumentsDrawThroughTheRenderModule) {
     EXPECT_GT(lit, 50) << "the label's glyphs";
     EXPECT_TRUE(Near(frame.At(36, 120), kBlue)) << "the document's box at the screen's top";
     EXPECT_TRUE(Near(frame.At(36, 80), kBlack));
+}
+
+// A label or document text of any length lays out and draws: its text is cut to what the font
+// library is given, the cut is logged, and the frames go on.
+TEST_F(UiRenderTest, HugeTextsAreClippedAndTheFramesGoOn) {
+    std::string huge;
+    while (huge.size() < (9u << 20)) huge += "word ";
+    auto* wrapped = Add<Label>({0, 0, 72, 64});
+    wrapped->text = huge;
+    wrapped->fontSize = 12;
+    auto* line = Add<Label>({0, 64, 72, 64});
+    line->text = std::string(64 << 10, 'H');
+    line->wrap = false;
+    auto* doc = harness_->Create("Document")->AddComponent<UIDocument>();
+    doc->scaleMode = CanvasScaleMode::ConstantPixelSize;
+    doc->SetSourceAsset(LayoutAsset::Parse(
+        "<Layout><Label name=\"page\" style=\"width: 72; font-size: 10;\"/></Layout>"));
+    doc->RootVisualElement()->Q<TextElement>("page")->text = huge;
+
+    for (int frame = 0; frame < 3; ++frame) (void)Frame();
+    Bitmap frame = Frame();
+    int lit = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 72; ++x) lit += frame.At(x, y).r > 128;
+    EXPECT_GT(lit, 20) << "the wrapped label's glyphs";
+    EXPECT_TRUE(harness_->Logs().Contains(LogLevel::Warning, "characters; showing the first"));
+
+    const Vec2 size = line->PreferredSize();
+    EXPECT_GT(size.x, 0);
+    EXPECT_LE(size.x, 8192);
+    EXPECT_EQ(size, UiText::Measure(std::string(4095, 'H') + "\xE2\x80\xA6", 32, false));
 }
 
 TEST_F(UiRenderTest, CameraCanvasesDrawThroughTheirCamera) {

@@ -70,6 +70,14 @@ TEST_F(ConfigurationAsset, AFieldLeftOutKeepsItsBuiltInValue) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "unknown field \"Typo\""));
 }
 
+// A value nested far deeper than any configuration, which a message quoting it whole would
+// overflow the stack printing.
+const char* DeeplyNested() {
+    static const std::string json =
+        R"({"MaxLives": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    return json.c_str();
+}
+
 TEST_F(ConfigurationAsset, AnUnreadableAssetIsLoggedAndGivesTheBuiltInValues) {
     struct Case {
         const char* what;
@@ -81,7 +89,8 @@ TEST_F(ConfigurationAsset, AnUnreadableAssetIsLoggedAndGivesTheBuiltInValues) {
                           Case{"not an object", "[1, 2]", "not a JSON object"},
                           Case{"a float", R"({"MaxLives": 2.5})", "\"MaxLives\" should be"},
                           Case{"a string", R"({"LivesRefillCost": "100"})", "should be"},
-                          Case{"too large", R"({"InitialCoins": 3000000000})", "should be"}}) {
+                          Case{"too large", R"({"InitialCoins": 3000000000})", "should be"},
+                          Case{"nested 100,000 deep", DeeplyNested(), "should be"}}) {
         std::filesystem::remove_all(folder.Path() / "Configuration");
         if (c.json) Write(c.json);
         log.Clear();

@@ -167,6 +167,46 @@ TEST(LevelInfoJson, ADocumentThatIsNotALevelGivesNoLevelAndAnErrorLine) {
     }
 }
 
+// A value nested far deeper than any level needs is refused with a clear error wherever it sits
+// (also where an error message would quote it, or in a field nothing reads), and neither reading
+// nor reporting it recurses without a bound.
+TEST(LevelInfoJson, ADeeplyNestedValueIsRefusedWithoutOverflowingTheStack) {
+    constexpr int kDepth = 100000;
+    const std::string deepList = std::string(kDepth, '[') + std::string(kDepth, ']');
+    std::string deepObject;
+    for (int i = 0; i < kDepth; ++i) deepObject += R"({"a":)";
+    deepObject += "1" + std::string(kDepth, '}');
+    const struct {
+        const char* field;
+        std::string value;
+    } cases[] = {
+        {"Tiles", R"([{"Tiles":[)" + deepList + "]}]"},
+        {"AvailableColors", "[" + deepList + "]"},
+        {"LevelSigns", "[" + deepObject + "]"},
+        {"Notes", deepList},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        json doc = SmallLevel();
+        doc[c.field] = json::parse(c.value);
+        engine::LogCapture log;
+        EXPECT_EQ(LevelInfoFromJson(doc), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nested deeper than"));
+        EXPECT_TRUE(log.Contains("the level is not loaded"));
+        for (const auto& entry : log.Entries()) EXPECT_LT(entry.message.size(), 1000u);
+    }
+}
+
+// Error messages quote a bad value briefly: a long or deep value is cut, never printed whole.
+TEST(LevelInfoJson, MessagesQuoteABadValueBriefly) {
+    json doc = SmallLevel();
+    doc["LevelSigns"] = json::array({json::array({std::string(100000, 'x')})});
+    engine::LogCapture log;
+    EXPECT_EQ(LevelInfoFromJson(doc), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, R"(LevelSigns[0] should be a text, got [")"));
+    for (const auto& entry : log.Entries()) EXPECT_LT(entry.message.size(), 1000u);
+}
+
 TEST(LevelInfoJson, TheLoaderFillsMissingRowsAndCellsButTheParserKeepsTheAsset) {
     json doc = SmallLevel();
     doc["Rows"] = 4;

@@ -40,6 +40,34 @@ TEST(BookObject, RefusesValuesOfTheWrongShape) {
         EXPECT_ANY_THROW((void)BookObject::FromJson(nlohmann::json::parse(text))) << text;
 }
 
+// Numbers are taken only when they are whole and fit 32 bits: a requirement of 1e20 or 3e9 (or a
+// page number as wild) refuses the book with a log line, so it can never read as unlocked; a
+// progress outside 0 to 1 is held to it.
+TEST(BookObject, NumbersOutOfRangeRefuseTheBook) {
+    for (const char* text :
+         {R"({"levelRequirement": 1e20})", R"({"levelRequirement": 3e9})",
+          R"({"levelRequirement": -1e20})", R"({"levelRequirement": 2.5})",
+          R"({"levelRequirement": 18446744073709551615})", R"({"pages": [{"pageNumber": 1e20}]})",
+          R"({"pages": [{"pageNumber": -3e9}]})"})
+        EXPECT_ANY_THROW((void)BookObject::FromJson(nlohmann::json::parse(text))) << text;
+    EXPECT_EQ(BookObject::FromJson(nlohmann::json::parse(R"({"levelRequirement": 2.0})"))
+                  ->levelRequirement,
+              2);
+    EXPECT_FLOAT_EQ(BookObject::FromJson(nlohmann::json::parse(R"({"progress": 1e300})"))->progress,
+                    1.0f);
+    EXPECT_FLOAT_EQ(BookObject::FromJson(nlohmann::json::parse(R"({"progress": -4})"))->progress,
+                    0.0f);
+
+    engine::testing::Harness harness;
+    test::StoryFolder folder;
+    folder.AddBook("01_a", {"First", 0, 0, {}});
+    folder.WriteText("BookObjects/02_huge.json", R"({"title": "Huge", "levelRequirement": 1e20})");
+    const auto books = engine::Resources::LoadAll<BookObject>(BookObject::ResourceFolder);
+    ASSERT_EQ(books.size(), 1u);
+    EXPECT_EQ(books[0]->title, "First");
+    EXPECT_TRUE(harness.Logs().Contains("02_huge"));
+}
+
 TEST(BookObject, LoadAllListsTheBooksByPathAndLeavesOutOneThatDoesNotLoad) {
     engine::testing::Harness harness;
     test::StoryFolder folder;
