@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the release configuration and starts the app on its packaged content.
+# Builds the release configuration and starts the app on its packaged content. The app runs in the
+# folder run.sh was started from, so a relative path it is given (--screenshot out.png) lands there.
 set -euo pipefail
-cd "$(dirname "$0")"
-./scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target zanth
-exec ./build/release/app/zanth "$@"
+repo="$(cd "$(dirname "$0")" && pwd)"
+(
+  cd "$repo"
+  ./scripts/install-deps.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target zanth
+)
+exec "$repo/build/release/app/zanth" "$@"

@@ -1,61 +1,24 @@
 // zanth: starts the app in a window, or offscreen with
-//   zanth --offscreen --frames N --screenshot FILE [--scene NAME]
+//   zanth --offscreen --frames N --screenshot FILE.png [--scene NAME]
 // The app opens on its intro scene; --scene opens another registered scene instead (the engine's
-// demo scene is "Demo").
+// demo scene is "Demo"). `zanth --help` lists the options and the scenes.
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/boot/AppScenes.h"
+#include "app/boot/CommandLine.h"
 #include "app/shell/flow/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/android/Permission.h"
 #include "engine/platform/android/PermissionDialog.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/Resources.h"
 
 namespace {
-
-struct Options {
-    bool offscreen = false;
-    int frames = 60;
-    std::string screenshot;
-    std::string scene;
-};
-
-void Usage() {
-    std::fprintf(stderr,
-                 "usage: zanth [--offscreen] [--frames N] [--screenshot FILE] [--scene NAME]\n");
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--offscreen") {
-            o.offscreen = true;
-        } else if (a == "--frames") {
-            const char* v = next();
-            if (!v) return false;
-            o.frames = std::atoi(v);
-            if (o.frames <= 0) return false;
-        } else if (a == "--screenshot") {
-            const char* v = next();
-            if (!v) return false;
-            o.screenshot = v;
-        } else if (a == "--scene") {
-            const char* v = next();
-            if (!v) return false;
-            o.scene = v;
-        } else if (a == "--help" || a == "-h") {
-            return false;
-        } else {
-            std::fprintf(stderr, "zanth: unknown option %s\n", a.c_str());
-            return false;
-        }
-    }
-    return true;
-}
 
 // As on a phone the app was just installed on, the camera and the notifications are not allowed
 // yet, and the system's permission dialog asks the user on screen.
@@ -65,26 +28,48 @@ void SetUpDesktopPermissions() {
     engine::PermissionDialog::Install();
 }
 
+// Sets the app up with its log lines held back, so that --help and a refused argument print only
+// their own text; a run writes the held lines out before its first frame.
+std::vector<engine::LogEntry> SetUpAppQuietly(engine::Engine& engine) {
+    engine::Log::SetStderrEnabled(false);
+    std::vector<engine::LogEntry> held;
+    {
+        engine::LogCapture capture;
+        app::SetUpApp(engine);
+        held = capture.Entries();
+    }
+    engine::Log::SetStderrEnabled(true);
+    return held;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!Parse(argc, argv, options)) {
-        Usage();
+    engine::Engine engine;
+    const std::vector<engine::LogEntry> setUpLog = SetUpAppQuietly(engine);
+    const std::vector<std::string> scenes = engine.Scenes().RegisteredNames();
+    const app::CommandLineResult parsed = app::ParseCommandLine(
+        std::vector<std::string>(argv + std::min(argc, 1), argv + argc), scenes);
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "zanth: %s\n%s", parsed.error.c_str(),
+                     app::CommandLineUsage().c_str());
         return 2;
     }
-    engine::Engine engine;
-    app::SetUpApp(engine);
+    const app::CommandLine& options = parsed.options;
+    if (options.help) {
+        std::fputs(app::CommandLineHelp(scenes, engine::Resources::Root().string(),
+                                        engine::PreferenceStore::DefaultPath().string())
+                       .c_str(),
+                   stdout);
+        return 0;
+    }
+    for (const engine::LogEntry& entry : setUpLog) engine::Log::Write(entry.level, entry.message);
     SetUpDesktopPermissions();
 
     const std::string first = options.scene.empty() ? shell::SceneNames::Intro : options.scene;
-    if (!engine.Scenes().IsRegistered(first)) {
-        engine::Log::Error("zanth: no scene named '" + first + "'");
-        return 2;
-    }
     auto onReady = [&engine, first] { engine.Scenes().LoadScene(first); };
     if (options.offscreen)
-        return engine::Platform::RunOffscreen(engine, options.frames, options.screenshot, {},
-                                              onReady);
-    return engine::Platform::RunWindowed(engine, {}, onReady);
+        return engine::Platform::RunOffscreen(engine, options.frames.value_or(60),
+                                              options.screenshot, {}, onReady);
+    return engine::Platform::RunWindowed(engine, {}, onReady, options.frames.value_or(0));
 }

@@ -1,7 +1,5 @@
 #include "engine/storage/Resources.h"
 
-#include "engine/core/Engine.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
@@ -13,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -49,23 +48,10 @@ std::optional<fs::path> ExecutableFolder() {
     return exe.parent_path();
 }
 
-fs::path FindRoot() {
-    if (const char* env = std::getenv("ZANTH_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    if (auto folder = ExecutableFolder()) {
-        // The build tree sits below the repository, whose "assets" holds the content.
-        for (fs::path dir = *folder; !dir.empty(); dir = dir.parent_path()) {
-            if (fs::is_directory(dir / "assets", ec)) return dir / "assets";
-            if (dir == dir.parent_path()) break;
-        }
-    }
-    return {};
-}
-
 fs::path CurrentRoot() {
     State& s = S();
     std::lock_guard lock(s.mutex);
-    if (!s.root) s.root = FindRoot();
+    if (!s.root) s.root = Resources::FindRoot(ExecutableFolder().value_or(fs::path()));
     if (s.root->empty() && !s.warnedNoRoot) {
         s.warnedNoRoot = true;
         Log::Warning("Resources: no asset folder found; set ZANTH_ASSETS to the packaged assets");
@@ -129,6 +115,29 @@ void Resources::SetRoot(fs::path root) {
 
 fs::path Resources::Root() {
     return CurrentRoot();
+}
+
+fs::path Resources::FindRoot(const fs::path& executableFolder) {
+    if (const char* env = std::getenv("ZANTH_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    std::vector<fs::path> candidates;
+    if (!executableFolder.empty()) {
+        // The installed layout: the binary in <prefix>/bin, the content in <prefix>/share/zanth.
+        candidates.push_back((executableFolder / ".." / "share" / "zanth").lexically_normal());
+        candidates.push_back(executableFolder / "assets");
+    }
+#ifdef ZANTH_SOURCE_ASSETS
+    // The repository this build was configured from, wherever the build tree or the binary is.
+    candidates.emplace_back(ZANTH_SOURCE_ASSETS);
+#endif
+    for (const fs::path& candidate : candidates)
+        if (fs::is_directory(candidate, ec)) return candidate;
+    // A tree moved away from the source it was built from may still sit below its repository.
+    for (fs::path dir = executableFolder; !dir.empty(); dir = dir.parent_path()) {
+        if (fs::is_directory(dir / "assets", ec)) return dir / "assets";
+        if (dir == dir.parent_path()) break;
+    }
+    return {};
 }
 
 void Resources::RegisterErased(std::type_index type, std::vector<std::string> extensions,
@@ -263,7 +272,8 @@ void Resources::Enqueue(std::function<void()> completion) {
     }
     // The running engine completes background loads at its background step.
     static const char key = 0;
-    if (Engine* e = Engine::CurrentOrNull()) e->AddHookOnce(&key, FramePhase::Background, &Resources::Update);
+    if (Engine* e = Engine::CurrentOrNull())
+        e->AddHookOnce(&key, FramePhase::Background, &Resources::Update);
 }
 
 void Resources::Update() {

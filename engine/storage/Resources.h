@@ -4,8 +4,10 @@
 // fresh records on every call (nothing is cached). Paths are relative and may not climb: an
 // absolute path, a ".." component, a backslash or a NUL is refused with a log line.
 //
-// The root is the ZANTH_ASSETS variable, else "assets" beside the executable, else the first
-// "assets" folder found walking up from the executable's folder; SetRoot overrides all three.
+// The root is the ZANTH_ASSETS variable, else "../share/zanth" from the executable's folder (an
+// installed tree), else "assets" beside the executable, else the repository's "assets" this build
+// was configured from, else the first "assets" folder found walking up from the executable's
+// folder; SetRoot overrides them all.
 //
 // Everything here runs on the main thread. Background loads are queued and completed by Update(),
 // which the frame loop calls once a frame.
@@ -32,6 +34,10 @@ public:
     static void SetRoot(std::filesystem::path root);
     // The asset folder in use; empty when none was found (every path then reads as missing).
     [[nodiscard]] static std::filesystem::path Root();
+    // The folder the lookup above picks for an executable in `executableFolder` (SetRoot aside);
+    // empty when there is none. An empty folder skips the places found from the executable.
+    [[nodiscard]] static std::filesystem::path FindRoot(
+        const std::filesystem::path& executableFolder);
 
     // Makes `load` the loader of T for files with these extensions (".png" or "png"), tried in the
     // order given. A later registration for the same type and extension replaces the earlier one.

@@ -25,6 +25,9 @@ std::vector<std::string> Candidates() {
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         paths.push_back((executable.parent_path() / FileName).string());
+        // An installed app: the binary in <prefix>/bin, the library in <prefix>/lib.
+        paths.push_back(
+            (executable.parent_path() / ".." / "lib" / FileName).lexically_normal().string());
     }
 #ifdef ZANTH_NATIVE_BUILD_DIR
     paths.push_back((std::filesystem::path(ZANTH_NATIVE_BUILD_DIR) / FileName).string());

@@ -1,8 +1,9 @@
 #pragma once
 // The native recognition library "mediapipe_jni", loaded once per process on first need and never
 // unloaded. Where it is looked for: the folder named by ZANTH_NATIVE_DIR alone when that is set;
-// otherwise beside the executable, then this build tree's native folder, then the system's
-// library path. A failed load is not remembered, so the next call tries again.
+// otherwise beside the executable, then in "../lib" from it (an installed app), then this build
+// tree's native folder, then the system's library path. A failed load is not remembered, so the
+// next call tries again.
 #include <string>
 #include <string_view>
 

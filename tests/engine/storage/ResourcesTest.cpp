@@ -244,17 +244,42 @@ TEST(Resources, RootComesFromTheVariableThenTheExecutablesFolders) {
         ScopedEnv env("ZANTH_ASSETS", folder.Path().c_str());
         Resources::SetRoot({});
         EXPECT_EQ(Resources::Root(), folder.Path());
+        EXPECT_EQ(Resources::FindRoot(folder.Path() / "bin"), folder.Path());
         Resources::SetRoot("/override");
         EXPECT_EQ(Resources::Root(), fs::path("/override"));
     }
     ScopedEnv env("ZANTH_ASSETS", nullptr);
     Resources::SetRoot({});
-    fs::path repoAssets = fs::path(ZANTH_SOURCE_DIR) / "assets";
     fs::path found = Resources::Root();
     Resources::SetRoot({});
-    if (!fs::is_directory(repoAssets)) GTEST_SKIP() << "the repository has no assets folder yet";
-    // The test runs from the build tree below the repository.
-    EXPECT_EQ(found, repoAssets);
+    // Wherever the build tree is, the test binary finds the repository's content.
+    EXPECT_EQ(found, fs::path(ZANTH_SOURCE_DIR) / "assets");
+}
+
+TEST(Resources, RootOfAnExecutablePrefersTheInstalledLayoutThenItsOwnFolderThenTheRepository) {
+    ScopedEnv env("ZANTH_ASSETS", nullptr);
+    const fs::path repoAssets = fs::path(ZANTH_SOURCE_DIR) / "assets";
+    struct Case {
+        std::vector<std::string> folders;  // made below a fresh folder; the binary is in "bin"
+        std::string expected;              // relative to that folder; empty: the repository's
+    };
+    const std::vector<Case> cases = {
+        {{"bin", "share/zanth"}, "share/zanth"},
+        {{"bin/assets", "share/zanth"}, "share/zanth"},
+        {{"bin/assets", "share/other"}, "bin/assets"},
+        {{"bin", "share"}, ""},
+        {{"bin", "assets"}, ""},  // the repository comes before a stray folder further up
+        {{}, ""},                 // a folder that does not exist
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        for (const std::string& f : c.folders) fs::create_directories(folder.Path() / f);
+        SCOPED_TRACE(testing::PrintToString(c.folders));
+        const fs::path expected = c.expected.empty() ? repoAssets : folder.Path() / c.expected;
+        EXPECT_EQ(Resources::FindRoot(folder.Path() / "bin"), expected);
+        // A trailing separator names the same folder.
+        EXPECT_EQ(Resources::FindRoot(folder.Path() / "bin" / ""), expected);
+    }
 }
 
 namespace {
