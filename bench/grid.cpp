@@ -1,13 +1,34 @@
 // The board grid's walks on a full 40-row, 12-column board (the largest boards the levels grow
-// to): same-colour groups, floating groups and the two-step neighbourhood.
+// to): same-colour groups, floating groups and the two-step neighbourhood. Each also reports the
+// heap allocations one walk makes ("allocs"), counted by this program's operator new.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "app/game/level/LevelUtils.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Harness.h"
+
+namespace {
+std::atomic<size_t> allocations{0};
+}  // namespace
+
+// Out of line, so that the compiler never pairs an inlined free with a new expression.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -35,14 +56,22 @@ struct FullBoard {
     game::Level level;
 };
 
+// Heap allocations per iteration of the loop that ran since `before` was read.
+double AllocationsPerWalk(const benchmark::State& state, size_t before) {
+    return static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
+           static_cast<double>(state.iterations());
+}
+
 void GetMatches(benchmark::State& state) {
     FullBoard board(static_cast<int>(state.range(0)));
     size_t found = 0;
+    const size_t before = allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         auto matches = game::LevelUtils::GetMatches(board.level, board.At(kRows / 2, kColumns / 2));
         found = matches.size();
         benchmark::DoNotOptimize(matches.data());
     }
+    state.counters["allocs"] = AllocationsPerWalk(state, before);
     state.counters["group"] = static_cast<double>(found);
 }
 BENCHMARK(GetMatches)->Arg(1)->Arg(3)->Arg(5);
@@ -54,11 +83,13 @@ void FindFloatingIslands(benchmark::State& state) {
         for (auto& cell : board.level.Tiles[2]) cell = nullptr;
     }
     size_t islands = 0;
+    const size_t before = allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         auto result = game::LevelUtils::FindFloatingIslands(board.level);
         islands = result.size();
         benchmark::DoNotOptimize(result.data());
     }
+    state.counters["allocs"] = AllocationsPerWalk(state, before);
     state.counters["islands"] = static_cast<double>(islands);
 }
 BENCHMARK(FindFloatingIslands)->Arg(0)->Arg(1);
@@ -66,11 +97,13 @@ BENCHMARK(FindFloatingIslands)->Arg(0)->Arg(1);
 void GetNeighboursInRadius(benchmark::State& state) {
     FullBoard board(3);
     const int radius = static_cast<int>(state.range(0));
+    const size_t before = allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         auto result = game::LevelUtils::GetNeighboursInRadius(
             board.level, board.At(kRows / 2, kColumns / 2), radius);
         benchmark::DoNotOptimize(result.data());
     }
+    state.counters["allocs"] = AllocationsPerWalk(state, before);
 }
 BENCHMARK(GetNeighboursInRadius)->Arg(2)->Arg(4);
 

@@ -1,11 +1,12 @@
 #pragma once
 // ScrollRect: a scroll view. Dragging on it (or on anything inside it that does not take drags
 // itself) moves `content` inside the viewport (`viewport`, else the scroll view's own rectangle)
-// along the enabled axes; the wheel scrolls too. Movement beyond the content's edges is free
-// (unrestricted), clamped, or elastic: stretched with resistance while dragging and springing back
-// in `elasticity` seconds after. Released with speed, the content glides on with inertia, its
-// velocity multiplied by `decelerationRate` each second. Motion runs in LateUpdate on unscaled
-// time.
+// along the enabled axes; each wheel notch scrolls `scrollSensitivity` units (about one row of a
+// list; a touchpad's fraction of a notch scrolls that fraction). Movement beyond the content's
+// edges is free (unrestricted), clamped, or elastic: stretched with resistance while dragging and
+// springing back in `elasticity` seconds after. Released with speed, the content glides on with
+// inertia, its velocity multiplied by `decelerationRate` each second. Motion runs in LateUpdate on
+// unscaled time.
 //
 // The content follows the pointer from the press point, so it stays under the finger.
 //
@@ -39,7 +40,8 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
-    float scrollSensitivity = 1;
+    // Content units one wheel notch moves: a row of a phone-sized list, in reference units.
+    float scrollSensitivity = 96;
     Event<Vec2> onValueChanged;
 
     [[nodiscard]] RectTransform* ViewRect() const;

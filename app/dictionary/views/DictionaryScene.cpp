@@ -38,10 +38,20 @@ engine::InputField* SearchField(engine::Transform* parent) {
     return field;
 }
 
+// Drawn not selected; the controller marks the open view's button.
 engine::Button* ViewButton(engine::Transform* bar, const std::string& name,
                            const std::string& caption) {
-    return parts::MakeButton(engine::RectTransform::Create(name, bar), caption, parts::Accent,
-                             parts::Card, 32);
+    return parts::MakeButton(engine::RectTransform::Create(name, bar), caption, parts::Card,
+                             parts::Accent, 32);
+}
+
+// The message over the list area when the open view lists nothing; hidden until then.
+engine::Label* EmptyState(engine::Transform* parent) {
+    auto* rect = parts::TopBand("EmptyState", parent, 380, 240, 64);
+    engine::Label* label = parts::AddLabel(rect, "", 34, parts::Muted);
+    label->alignment = engine::TextAnchor::UpperCenter;
+    label->GetSceneObject()->SetActive(false);
+    return label;
 }
 
 engine::RectTransform* Grid(const std::string& name, engine::Transform* parent, int columns,
@@ -92,6 +102,8 @@ void DictionaryScene::Build(engine::Scene& scene) {
     engine::RectTransform* categoryButtons = Grid("CategoryButtons", content, 2, {324, 100}, 16);
     engine::RectTransform* savedSigns = Grid("SavedSigns", content, 3, {212, 84}, 12);
 
+    engine::Label* emptyState = EmptyState(canvas);
+
     auto* controller = root->AddComponent<DictionaryController>();
     engine::TemplateRegistry& templates = engine::Engine::Current().Templates();
     controller->signGroupPrefab = templates.Find(DictionaryTemplates::SignGroupPath);
@@ -99,6 +111,10 @@ void DictionaryScene::Build(engine::Scene& scene) {
     controller->contentPanel = groups;
     controller->categoryPanel = categoryButtons;
     controller->savedPanel = savedSigns;
+    controller->alphabeticalButton = alphabetical;
+    controller->categoriesButton = categories;
+    controller->savedButton = saved;
+    controller->emptyStateText = emptyState;
 
     engine::Ref<DictionaryController> target = controller;
     alphabetical->onClick.Subscribe([target] {

@@ -1,8 +1,9 @@
 #pragma once
 // DictionaryScene: the builder of the dictionary tab's scene "Dictionary", loaded beside the main
 // menu: a title, the search field, the three view buttons and a scroll view holding the
-// alphabetical groups, the category buttons and the saved signs, all driven by one
-// DictionaryController. The bottom 140 units stay free for the main menu's navigation bar.
+// alphabetical groups, the category buttons and the saved signs, with the empty-state message
+// over it, all driven by one DictionaryController. The bottom 140 units stay free for the main
+// menu's navigation bar.
 namespace engine {
 class Engine;
 class Scene;

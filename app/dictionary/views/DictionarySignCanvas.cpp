@@ -41,7 +41,7 @@ void DictionarySignCanvas::SaveToFavorites() {
     } else {
         engine::Log::Info("Saving " + sign + " to favorites");
         if (!stored)
-            prefs.SetString(FavoritesText::Key, sign);
+            prefs.SetString(FavoritesText::Key, FavoritesText::Escape(sign));
         else if (!FavoritesText::Contains(text, sign))
             prefs.SetString(FavoritesText::Key, FavoritesText::Add(text, sign));
     }

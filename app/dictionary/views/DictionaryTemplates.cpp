@@ -4,12 +4,14 @@
 
 #include "app/dictionary/views/CategoryCanvas.h"
 #include "app/dictionary/views/DictionarySignCanvas.h"
+#include "app/dictionary/views/LabelFit.h"
 #include "app/dictionary/views/PanelParts.h"
 #include "app/dictionary/views/SignButton.h"
 #include "app/dictionary/views/SignGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -25,6 +27,26 @@ namespace parts = PanelParts;
 
 engine::TemplateRef Find(const char* path) {
     return engine::Engine::Current().Templates().Find(path);
+}
+
+// Shrinks the label's text to fit between the given sizes.
+void FitText(engine::Label* label, int maxSize, int minSize) {
+    label->fontSize = maxSize;
+    auto* fit = label->GetSceneObject()->AddComponent<LabelFit>();
+    fit->label = label;
+    fit->maxFontSize = maxSize;
+    fit->minFontSize = minSize;
+}
+
+// The back key closes the panel or card on the object.
+template <class T>
+void CloseOnBack(engine::SceneObject& object, T* closable) {
+    engine::Ref<T> target = closable;
+    object.AddComponent<engine::BackKeyTarget>()->onBack = [target] {
+        if (!target) return false;
+        target->CloseCanvas();
+        return true;
+    };
 }
 
 // A close button of 88 x 88 in the parent's top-right corner.
@@ -62,9 +84,13 @@ void BuildSignGroup(engine::SceneObject& object) {
 void BuildSignButton(engine::SceneObject& object) {
     auto* rect = engine::RectTransform::Ensure(&object);
     rect->SetSizeDelta({204, 84});
-    engine::Button* click = parts::MakeButton(rect, "", parts::AccentSoft, parts::Ink, 28);
+    engine::Button* click = parts::MakeButton(rect, "", parts::AccentSoft, parts::Ink,
+                                              DictionaryTemplates::ButtonFontSize);
     auto* button = object.AddComponent<SignButton>();
     button->signText = object.GetComponentInChildren<engine::Label>(true);
+    parts::Fill(button->signText->GetRectTransform(), 10, 10, 4, 4);
+    FitText(button->signText.Get(), DictionaryTemplates::ButtonFontSize,
+            DictionaryTemplates::ButtonMinFontSize);
     button->categoryCanvasPrefab = Find(DictionaryTemplates::CategoryCanvasPath);
     button->signCanvasPrefab = Find(DictionaryTemplates::SignCanvasPath);
     engine::Ref<SignButton> target = button;
@@ -78,7 +104,8 @@ void BuildCategoryCanvas(engine::SceneObject& object) {
     auto* root = engine::RectTransform::Ensure(&object);
     object.AddComponent<engine::Image>()->color = parts::Paper;
 
-    auto* area = parts::Fill(engine::RectTransform::Create("Scroll", root), 0, 0, 120, 140);
+    // Drawn over the navigation bar, the panel's list runs to the bottom of the screen.
+    auto* area = parts::Fill(engine::RectTransform::Create("Scroll", root), 0, 0, 120, 24);
     engine::RectTransform* content = parts::AddScrollView(area, 16, 16);
 
     auto* panel = object.AddComponent<CategoryCanvas>();
@@ -88,6 +115,7 @@ void BuildCategoryCanvas(engine::SceneObject& object) {
     CloseButton(root)->onClick.Subscribe([target] {
         if (target) target->CloseCanvas();
     });
+    CloseOnBack(object, panel);
 }
 
 void BuildSignCanvas(engine::SceneObject& object) {
@@ -99,8 +127,11 @@ void BuildSignCanvas(engine::SceneObject& object) {
     auto* card = parts::Centered("Card", root, {640, 1000});
     card->GetSceneObject()->AddComponent<engine::Image>()->color = parts::Card;
 
-    auto* title = parts::TopBand("Title", card, 40, 100, 110);
-    engine::Label* name = parts::AddLabel(title, "", 56, parts::Ink, true);
+    // Inset past the close button with a margin, so no name reaches it.
+    auto* title = parts::TopBand("Title", card, 40, 100, 130);
+    engine::Label* name =
+        parts::AddLabel(title, "", DictionaryTemplates::TitleFontSize, parts::Ink, true);
+    FitText(name, DictionaryTemplates::TitleFontSize, DictionaryTemplates::TitleMinFontSize);
 
     auto* video = parts::TopBand("Video", card, 160, 560, 40);
     auto* player = video->GetSceneObject()->AddComponent<engine::VideoPlayer>();
@@ -136,6 +167,7 @@ void BuildSignCanvas(engine::SceneObject& object) {
     CloseButton(card)->onClick.Subscribe([target] {
         if (target) target->CloseCanvas();
     });
+    CloseOnBack(object, canvas);
 }
 
 }  // namespace

@@ -5,19 +5,46 @@
 #include "app/catalogue/OrdinalText.h"
 
 namespace dictionary {
+namespace {
+
+constexpr char Separator = ',';
+constexpr char EscapeMark = '\\';
+
+std::string Join(const std::vector<std::string>& parts) {
+    std::string joined;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) joined += Separator;
+        joined += FavoritesText::Escape(parts[i]);
+    }
+    return joined;
+}
+
+}  // namespace
+
+std::string FavoritesText::Escape(std::string_view sign) {
+    std::string stored;
+    stored.reserve(sign.size());
+    for (char c : sign) {
+        if (c == Separator || c == EscapeMark) stored += EscapeMark;
+        stored += c;
+    }
+    return stored;
+}
 
 std::vector<std::string> FavoritesText::Split(std::string_view text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) {
-            parts.emplace_back(text.substr(start));
-            return parts;
+    std::vector<std::string> parts(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == EscapeMark && i + 1 < text.size() &&
+            (text[i + 1] == Separator || text[i + 1] == EscapeMark)) {
+            parts.back() += text[++i];
+        } else if (c == Separator) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
         }
-        parts.emplace_back(text.substr(start, comma - start));
-        start = comma + 1;
     }
+    return parts;
 }
 
 bool FavoritesText::Contains(std::string_view text, std::string_view sign) {
@@ -27,21 +54,17 @@ bool FavoritesText::Contains(std::string_view text, std::string_view sign) {
 
 std::string FavoritesText::Remove(std::string_view text, std::string_view sign) {
     std::vector<std::string> parts = Split(text);
-    if (auto found = std::find(parts.begin(), parts.end(), sign); found != parts.end())
-        parts.erase(found);
-    std::string joined;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) joined += ',';
-        joined += parts[i];
-    }
-    return joined;
+    const auto found = std::find(parts.begin(), parts.end(), sign);
+    if (found == parts.end()) return std::string(text);
+    parts.erase(found);
+    return Join(parts);
 }
 
 std::string FavoritesText::Add(std::string_view text, std::string_view sign) {
     if (Contains(text, sign)) return std::string(text);
     std::string joined(text);
-    joined += ',';
-    joined += sign;
+    joined += Separator;
+    joined += Escape(sign);
     return joined;
 }
 

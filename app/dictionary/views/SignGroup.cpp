@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/catalogue/OrdinalText.h"
-#include "app/dictionary/views/LocaleText.h"
+#include "app/dictionary/SignSearch.h"
 #include "app/dictionary/views/SignButton.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
@@ -30,21 +30,38 @@ void SignGroup::PopulateSigns() {
     }
 }
 
-void SignGroup::FilterSigns(std::string_view query, bool rebuildParentLayout) {
+bool SignGroup::FilterSigns(std::string_view query, bool rebuildParentLayout) {
     const bool showAll = catalogue::OrdinalText::IsNullOrWhiteSpace(query);
-    const std::string lowerQuery = showAll ? std::string() : LocaleText::ToLower(query);
+    matches.assign(signButtons.size(), 0);
     bool anyShown = false;
-    for (const engine::Ref<SignButton>& button : signButtons) {
+    for (size_t i = 0; i < signButtons.size(); ++i) {
+        const SignButton* button = signButtons[i].Get();
         if (!button) continue;
-        const bool show =
-            showAll || LocaleText::StartsWith(LocaleText::ToLower(button->sign), lowerQuery);
-        button->GetSceneObject()->SetActive(show);
-        anyShown = anyShown || show;
+        matches[i] = showAll || SignSearch::KeyStartsWith(button->sign, query);
+        anyShown = anyShown || matches[i];
     }
-    GetSceneObject()->SetActive(anyShown);
-    if (!rebuildParentLayout) return;
-    if (auto* parent = dynamic_cast<engine::RectTransform*>(GetTransform()->Parent()))
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
+    engine::SceneObject* self = GetSceneObject();
+    bool changed = self->ActiveSelf() != anyShown;
+    if (!anyShown) self->SetActive(false);
+    for (size_t i = 0; i < signButtons.size(); ++i) {
+        SignButton* button = signButtons[i].Get();
+        if (!button) continue;
+        engine::SceneObject* object = button->GetSceneObject();
+        if (object->ActiveSelf() == bool(matches[i])) continue;
+        changed = true;
+        object->SetActive(matches[i]);
+    }
+    if (anyShown) self->SetActive(true);
+    if (rebuildParentLayout)
+        if (auto* parent = dynamic_cast<engine::RectTransform*>(GetTransform()->Parent()))
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
+    return changed;
+}
+
+bool SignGroup::HasShownSign() const {
+    for (const engine::Ref<SignButton>& button : signButtons)
+        if (button && button->GetSceneObject()->ActiveSelf()) return true;
+    return false;
 }
 
 }  // namespace dictionary

@@ -40,11 +40,19 @@ public:
     // rebuilt at once.
     void FilterSigns(std::string_view query) { FilterSigns(query, true); }
     // The same, leaving the parent's layout to the caller when told to (a caller filtering many
-    // groups of one parent rebuilds it once, after the last).
-    void FilterSigns(std::string_view query, bool rebuildParentLayout);
+    // groups of one parent rebuilds it once, after the last). Only buttons whose visibility
+    // changes are switched, and a group about to hide is hidden before its buttons (and shown
+    // after them), so their enable hooks run at most once. True when a button or the group
+    // changed visibility, that is when the group's own layout is out of date.
+    bool FilterSigns(std::string_view query, bool rebuildParentLayout);
+    // True when a present button of the group is shown (what the last filter left).
+    [[nodiscard]] bool HasShownSign() const;
 
 private:
     void PopulateSigns();
+
+    // What the search running now shows, one entry per button (kept to spare an allocation).
+    std::vector<char> matches;
 };
 
 }  // namespace dictionary

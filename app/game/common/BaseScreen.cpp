@@ -1,5 +1,6 @@
 #include "app/game/common/BaseScreen.h"
 
+#include "app/game/common/AnimatedButton.h"
 #include "app/game/common/Popup.h"
 #include "app/game/common/SoundPlayer.h"
 #include "engine/core/Engine.h"
@@ -7,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/BackKeyTarget.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -68,6 +71,36 @@ engine::Routine BaseScreen::OpenPopupRoutine(std::string popupName,
     }
     currentPopups.emplace_back(copy);
     currentPanels.emplace_back(panel);
+    // The back key presses the topmost open popup's close button, one popup a press; a closing
+    // popup, or one without a close button, passes it on.
+    copy->AddComponent<engine::BackKeyTarget>()->onBack = [popupRef = engine::Ref<Popup>(popup)] {
+        if (!popupRef || popupRef->IsClosing()) return false;
+        return PressCloseButton(*popupRef->GetSceneObject());
+    };
+}
+
+bool BaseScreen::PressCloseButton(engine::SceneObject& popup) {
+    std::vector<engine::Transform*> pending{popup.GetTransform()};
+    while (!pending.empty()) {
+        engine::Transform* at = pending.back();
+        pending.pop_back();
+        engine::SceneObject* object = at->GetSceneObject();
+        if (!object->ActiveInHierarchy()) continue;
+        if (object->Name() == CloseButtonName) {
+            if (auto* animated = object->GetComponent<AnimatedButton>()) {
+                if (!animated->Interactable || animated->IsInputBlocked()) return false;
+                animated->Press();
+                return true;
+            }
+            if (auto* button = object->GetComponent<engine::Button>()) {
+                if (!button->IsInteractable()) return false;
+                button->onClick.Invoke();
+                return true;
+            }
+        }
+        for (int i = at->ChildCount() - 1; i >= 0; --i) pending.push_back(at->GetChild(i));
+    }
+    return false;
 }
 
 engine::SceneObject* BaseScreen::CreateBackdrop() {

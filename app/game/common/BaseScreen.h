@@ -9,6 +9,8 @@
 //   closing it twice, or closing with nothing open, changes nothing.
 // - A path that names no template opens nothing and leaves no backdrop (it is logged).
 // - The open callback runs after the popup's creation hook and before its start hook.
+// - The back key (Escape) presses the close button (the object "CloseButton") of the topmost
+//   open popup that has one, one popup per press; with no such popup open it does nothing here.
 // Starting the screen rebinds the sound facade.
 #include <functional>
 #include <string>
@@ -32,6 +34,7 @@ public:
     static constexpr float BackdropAlpha = 0.859375f;
     static constexpr float BackdropFadeDuration = 0.2f;
     static constexpr const char* BackdropName = "Panel";
+    static constexpr const char* CloseButtonName = "CloseButton";
 
     // The screen's canvas, set by the scene; backdrops and popups are parented under it.
     engine::Ref<engine::Canvas> Canvas;
@@ -86,6 +89,8 @@ private:
     // A popup object is going without Close.
     void ForgetPopup(const engine::SceneObject* popup);
     static void FadeOutAndDestroy(engine::SceneObject* panel);
+    // Presses the popup's active close button; false when it has none that takes a press.
+    static bool PressCloseButton(engine::SceneObject& popup);
 
     std::vector<engine::Ref<engine::SceneObject>> currentPopups;
     std::vector<engine::Ref<engine::SceneObject>> currentPanels;

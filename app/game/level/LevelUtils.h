@@ -4,7 +4,9 @@
 // cells around a cell with their positions, groups cut off from the top row, and the world
 // position of any cell. Nothing here changes the grid. The bubbles passed in must be placed in the
 // grid (their Row and Column are used). Results are fresh lists of raw pointers, valid while the
-// bubbles stay in the grid; hold engine::Ref handles to keep a bubble across frames.
+// bubbles stay in the grid; hold engine::Ref handles to keep a bubble across frames. The walks
+// keep their visited marks and stacks in buffers reused per thread, so a walk allocates little
+// more than the list it returns.
 #include <array>
 #include <unordered_set>
 #include <utility>

@@ -74,17 +74,32 @@ void LevelButton::ShowStars(int stars) {
     SetShown(star3.Get(), true);
 }
 
+std::string LevelButton::LockedLevelText(int level, int frontier) {
+    const int current = std::max(frontier, 1);
+    if (level <= current) return {};
+    // Each win of the frontier moves it by two: after k wins it stands at current + 2k.
+    const int wins = (level - current + 1) / 2;
+    return "Finish level " + std::to_string(current + 2 * (wins - 1)) + " to unlock this one.";
+}
+
 void LevelButton::OnButtonPressed() {
     if (engine::SceneObject* scrollView = engine::SceneObject::Find("ScrollView"))
         if (auto* scroll = scrollView->GetComponent<IScrollToLevel>())
             scroll->ScrollToLevelNumber(NumLevel);
 
-    // A locked face is set only by the set-up and nothing else changes it. Two unset faces (no
-    // sprites at all) must not read as locked.
-    if (buttonImage && lockedButtonSprite && buttonImage->sprite == lockedButtonSprite) return;
-
     engine::SceneObject* screenObject = engine::SceneObject::Find("LevelScreen");
     LevelScreen* screen = screenObject ? screenObject->GetComponent<LevelScreen>() : nullptr;
+
+    // A locked face is set only by the set-up and nothing else changes it. Two unset faces (no
+    // sprites at all) must not read as locked.
+    if (buttonImage && lockedButtonSprite && buttonImage->sprite == lockedButtonSprite) {
+        const int frontier = engine::PreferenceStore::Default().GetInt("next_level", 0);
+        std::string text = LockedLevelText(NumLevel, frontier);
+        if (screen && !text.empty())
+            screen->OpenPopup<IAlertText>(
+                AlertPopupPath, [text = std::move(text)](IAlertText* a) { a->SetText(text); });
+        return;
+    }
     if (!screen) return;
 
     if (!game::FileUtils::FileExists(game::FileUtils::LevelPath(NumLevel))) {

@@ -2,10 +2,12 @@
 // LevelButton: one button of the level map, standing for the level NumLevel. When it starts it
 // shows, from the progression frontier "next_level" and the level's stored stars
 // "level_stars_<NumLevel>", whether the level is played (0 to 3 stars), the current one, or
-// locked. The state is computed once, at start. A press scrolls the map to the button; unless the
-// button is locked it then opens the level popup beside it, or, when the level has no asset, the
-// alert "This level does not exist." on the map's LevelScreen.
+// locked. The state is computed once, at start. A press scrolls the map to the button; it then
+// opens the level popup beside it, or, when the level has no asset, the alert "This level does
+// not exist." on the map's LevelScreen. A locked button instead opens the alert that says which
+// level to finish to unlock it.
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -24,6 +26,10 @@ class LevelButton : public engine::Component {
 public:
     static constexpr const char* MissingLevelText = "This level does not exist.";
     static constexpr const char* AlertPopupPath = "Popups/AlertPopup";
+    // "Finish level <n> to unlock this one." A win of the frontier level moves the frontier two
+    // levels on, so <n> is the frontier level, or a later one of the same parity, whose win
+    // unlocks `level`. Nothing to finish (empty) when `level` is not above the frontier.
+    [[nodiscard]] static std::string LockedLevelText(int level, int frontier);
     // The popup stands this far below the button, in the parent's units.
     static constexpr float PopupOffsetY = 450;
 

@@ -20,6 +20,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace shell {
 namespace {
@@ -118,8 +119,12 @@ void LevelMapScene::Build(engine::Scene& scene) {
     avatarImage->raycastTarget = false;
     avatar->GetSceneObject()->AddComponent<LevelAvatar>()->StartFloatingAnimation();
 
+    // The screen's popups get a canvas of their own above the main menu's navigation bar, so
+    // their backdrops cover the bar and take the presses meant for it.
+    engine::SceneObject* popups = scene.CreateObject("LevelScreenPopups");
+    engine::UiBuilder::MakeScreenCanvas(*popups, PopupSortingOrder, {720, 1280});
     engine::SceneObject* screenObject = scene.CreateObject("LevelScreen");
-    screenObject->AddComponent<LevelScreen>()->Canvas = canvas;
+    screenObject->AddComponent<LevelScreen>()->Canvas = popups->GetComponent<engine::Canvas>();
 
     AddRegisteredParts(scene, *area->GetSceneObject());
 }

@@ -3,7 +3,9 @@
 // "ScrollView" holding one level button for each packaged level (1 to 30) on a winding path from
 // the top, and the map's screen on "LevelScreen", with the parts other libraries register for it
 // (scrolling, profile, settings). The bottom 140 units stay free for the main menu's navigation
-// bar.
+// bar; the screen's popups open on "LevelScreenPopups", a canvas drawn above that bar.
+#include "app/shell/menu/MainMenuScene.h"
+
 namespace engine {
 class Engine;
 class Scene;
@@ -15,6 +17,8 @@ struct LevelMapScene {
     LevelMapScene() = delete;
 
     static constexpr int LevelCount = 30;
+    // The popup canvas's sorting order: above the main menu's navigation bar.
+    static constexpr int PopupSortingOrder = MainMenuScene::BarSortingOrder + 10;
     // Vertical distance between two buttons, in reference units.
     static constexpr float ButtonSpacing = 230;
 

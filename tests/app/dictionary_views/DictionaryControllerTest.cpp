@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dictionary/views/CategoryCanvas.h"
 #include "app/dictionary/views/DictionaryController.h"
 #include "app/dictionary/views/FavoritesText.h"
+#include "app/dictionary/views/PanelParts.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/app/dictionary_views/DictionaryFixture.h"
 
@@ -124,15 +128,97 @@ TEST_F(DictionaryController, SearchTypedIntoTheFieldFiltersEvenInTheCategoryView
     EXPECT_EQ(ShownSigns(c->categoryPanel), (Texts{"Actions", "Animals", "Food", "Manners"}));
 }
 
-TEST_F(DictionaryController, SwitchingBackShowsEveryGroupButKeepsTheFilteredButtonsHidden) {
+TEST_F(DictionaryController, SwitchingBackAfterASearchShowsOnlyTheGroupsItLeft) {
     auto* c = Open();
     c->FilterSignsByQuery("catc");
-    c->SetSavedOrder();
-    c->SetAlphabeticalOrder();
-    EXPECT_EQ(ShownGroups(*c), (Texts{"A", "C", "D", "T"}));
-    EXPECT_EQ(ShownInGroups(*c), (Texts{"catch"}));
+    using Controller = dictionary::DictionaryController;
+    for (auto other : {&Controller::SetSavedOrder, &Controller::SetCategoryOrder}) {
+        (c->*other)();
+        c->SetAlphabeticalOrder();
+        // No letter title stands over an empty group.
+        EXPECT_EQ(ShownGroups(*c), Texts{"C"});
+        EXPECT_EQ(ShownInGroups(*c), (Texts{"catch"}));
+    }
     c->FilterSignsByQuery("");
+    EXPECT_EQ(ShownGroups(*c), (Texts{"A", "C", "D", "T"}));
     EXPECT_EQ(ShownInGroups(*c), (Texts{"Apple", "cat", "catch", "dog", "thank you"}));
+    // Through the view buttons, as the player does it.
+    c->FilterSignsByQuery("d");
+    harness.Step();
+    for (const char* name : {"CategoriesButton", "AlphabeticalButton"}) {
+        harness.Click(ScreenCentre(engine::SceneObject::Find(name)->GetTransform()));
+        harness.Step();
+    }
+    EXPECT_EQ(ShownGroups(*c), Texts{"D"});
+}
+
+TEST_F(DictionaryController, TheOpenViewsButtonIsDrawnSelected) {
+    auto* c = Open();
+    using View = dictionary::DictionaryController::View;
+    auto selected = [&] {
+        Texts names;
+        for (const char* name : {"AlphabeticalButton", "CategoriesButton", "SavedButton"}) {
+            engine::SceneObject* button = engine::SceneObject::Find(name);
+            const engine::Color fill = button->GetComponent<engine::Image>()->color;
+            const engine::Color ink = button->GetComponentInChildren<engine::Label>()->color;
+            if (fill == PanelParts::Accent && ink == PanelParts::Card)
+                names.push_back(name);
+            else
+                EXPECT_TRUE(fill == PanelParts::Card && ink == PanelParts::Accent) << name;
+        }
+        return names;
+    };
+    EXPECT_EQ(c->CurrentView(), View::Alphabetical);
+    EXPECT_EQ(selected(), Texts{"AlphabeticalButton"});
+    c->SetSavedOrder();
+    EXPECT_EQ(c->CurrentView(), View::Saved);
+    EXPECT_EQ(selected(), Texts{"SavedButton"});
+    c->SetCategoryOrder();
+    EXPECT_EQ(selected(), Texts{"CategoriesButton"});
+    // A search changes no view.
+    c->FilterSignsByQuery("d");
+    EXPECT_EQ(selected(), Texts{"CategoriesButton"});
+}
+
+TEST_F(DictionaryController, AViewWithNothingToListSaysWhatIsMissing) {
+    auto* c = Open();
+    engine::Label* empty = c->emptyStateText.Get();
+    ASSERT_NE(empty, nullptr);
+    auto shown = [&] {
+        return empty->GetSceneObject()->ActiveInHierarchy() ? empty->text : std::string("(hidden)");
+    };
+    EXPECT_EQ(shown(), "(hidden)");
+    c->FilterSignsByQuery("xyz");
+    EXPECT_EQ(shown(), "No signs match \u201cxyz\u201d");
+    c->FilterSignsByQuery("ca");
+    EXPECT_EQ(shown(), "(hidden)");
+
+    c->FilterSignsByQuery("");
+    c->SetSavedOrder();
+    EXPECT_EQ(shown(), dictionary::DictionaryController::NoSavedSignsText);
+    EXPECT_TRUE(std::string(dictionary::DictionaryController::NoSavedSignsText).find("Save") !=
+                std::string::npos);
+    // Saving from a card refreshes the view and the message goes.
+    harness.Prefs().SetString(FavoritesText::Key, "dog");
+    c->RefreshSavedButtons();
+    EXPECT_EQ(shown(), "(hidden)");
+    c->SetCategoryOrder();
+    EXPECT_EQ(shown(), "(hidden)");
+
+    // Back in the alphabetical view the message follows the search still typed.
+    c->FilterSignsByQuery("zz");
+    c->SetAlphabeticalOrder();
+    EXPECT_EQ(shown(), "No signs match \u201czz\u201d");
+}
+
+TEST_F(DictionaryController, AnEmptyCatalogueSaysSoInEveryView) {
+    folder.WriteManifest("sign,class,ref_score,test_score,ref_path,test_path,category\n");
+    auto* c = Open();
+    engine::Label* empty = c->emptyStateText.Get();
+    EXPECT_TRUE(empty->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_EQ(empty->text, dictionary::DictionaryController::NoSignsText);
+    c->SetCategoryOrder();
+    EXPECT_EQ(empty->text, dictionary::DictionaryController::NoCategoriesText);
 }
 
 TEST_F(DictionaryController, SavedViewListsTheStoredFavouritesInOrder) {
@@ -192,6 +278,58 @@ TEST_F(DictionaryController, ViewButtonsAndCategoryButtonsAnswerPresses) {
     harness.Click(ScreenCentre(close));
     harness.Step();
     EXPECT_EQ(engine::Engine::FindObjectOfType<CategoryCanvas>(), nullptr);
+}
+
+// Every shown group and button with its rectangle in screen space, in list order.
+std::vector<std::pair<std::string, engine::Rect>> ShownBoxes(
+    const dictionary::DictionaryController& c) {
+    std::vector<std::pair<std::string, engine::Rect>> boxes;
+    for (const auto& group : c.activeSignGroups) {
+        if (!group || !group->GetSceneObject()->ActiveSelf()) continue;
+        boxes.emplace_back(group->categoryText->text, ScreenBox(group->GetTransform()));
+        for (const auto& button : group->signButtons)
+            if (button && button->GetSceneObject()->ActiveSelf())
+                boxes.emplace_back(button->sign, ScreenBox(button->GetTransform()));
+    }
+    return boxes;
+}
+
+// A search lays out only the groups it changes; what it leaves must be what a layout of the
+// whole list from scratch gives, keystroke after keystroke, whether groups hide, shrink or return.
+TEST_F(DictionaryController, EachSearchLeavesTheLayoutAFreshRebuildGives) {
+    auto* c = Open();
+    struct Step {
+        const char* query;
+        Texts groups, signs;
+    };
+    const Step steps[] = {
+        {"c", {"C"}, {"cat", "catch"}},
+        {"catc", {"C"}, {"catch"}},
+        {"d", {"D"}, {"dog"}},
+        {"", {"A", "C", "D", "T"}, {"Apple", "cat", "catch", "dog", "thank you"}},
+        {"t", {"T"}, {"thank you"}},
+        {"", {"A", "C", "D", "T"}, {"Apple", "cat", "catch", "dog", "thank you"}},
+    };
+    auto* column = dynamic_cast<engine::RectTransform*>(c->contentPanel.Get());
+    ASSERT_NE(column, nullptr);
+    for (const Step& step : steps) {
+        c->FilterSignsByQuery(step.query);
+        EXPECT_EQ(ShownGroups(*c), step.groups) << "'" << step.query << "'";
+        EXPECT_EQ(ShownInGroups(*c), step.signs) << "'" << step.query << "'";
+        const auto searched = ShownBoxes(*c);
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+        const auto rebuilt = ShownBoxes(*c);
+        ASSERT_EQ(searched.size(), rebuilt.size()) << "'" << step.query << "'";
+        for (size_t i = 0; i < rebuilt.size(); ++i) {
+            EXPECT_EQ(searched[i].first, rebuilt[i].first);
+            const engine::Rect a = searched[i].second;
+            const engine::Rect b = rebuilt[i].second;
+            EXPECT_TRUE(a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height)
+                << "'" << step.query << "': " << rebuilt[i].first << " at " << a.x << "," << a.y
+                << " " << a.width << "x" << a.height << ", rebuilt at " << b.x << "," << b.y << " "
+                << b.width << "x" << b.height;
+        }
+    }
 }
 
 }  // namespace

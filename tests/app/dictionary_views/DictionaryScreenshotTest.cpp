@@ -1,6 +1,7 @@
 // The dictionary tab over the packaged sign manifest, drawn offscreen on a phone-sized screen
-// (720 x 1280) in its alphabetical view and saved as "dictionary_alphabetical.png" in the build
-// folder.
+// (720 x 1280) and saved as PNGs in the build folder: its alphabetical view
+// ("dictionary_alphabetical.png"), and, under the main menu's real navigation bar, the empty
+// states with the open view's button selected, a long name's card over the bar, and the quiz tab.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,14 +11,21 @@
 #include "app/catalogue/PatcherUtility.h"
 #include "app/dictionary/views/DictionaryController.h"
 #include "app/dictionary/views/DictionaryScene.h"
+#include "app/dictionary/views/DictionarySignCanvas.h"
+#include "app/dictionary/views/DictionaryTemplates.h"
 #include "app/dictionary/views/PanelParts.h"
+#include "app/dictionary/views/QuizTabScene.h"
 #include "app/dictionary/views/SignButton.h"
 #include "app/dictionary/views/SignGroup.h"
+#include "app/shell/menu/MainMenuScene.h"
+#include "app/shell/menu/NavBarController.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Resources.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
@@ -107,6 +115,103 @@ TEST_F(DictionaryScreenshot, AlphabeticalViewListsTheFirstGroupsBelowTheSearchAn
         dark += (p.r < 120 && p.g < 120) ? 1 : 0;
     }
     EXPECT_GT(dark, 3);
+}
+
+// The main menu with its bar, opening the given tab as a player who last left it there.
+class MenuScreenshot : public DictionaryScreenshot {
+protected:
+    void OpenMenuOn(const char* tab) {
+        DictionaryScene::Register(harness->GetEngine());
+        QuizTabScene::Register(harness->GetEngine());
+        shell::MainMenuScene::Register(harness->GetEngine());
+        harness->Prefs().SetString(shell::NavBarController::LastSelectedTabKey, tab);
+        harness->LoadScene("MainMenu");
+        harness->Step(3);
+    }
+    engine::Bitmap Save(const char* name) {
+        harness->Step(2);
+        const std::filesystem::path file = std::filesystem::path(ZANTH_BINARY_DIR) / name;
+        EXPECT_TRUE(context->SaveScreenshot(file.string())) << name;
+        return context->ReadPixels();
+    }
+    static engine::Rgba8 At(const engine::Bitmap& frame, engine::Vec2 p) {
+        return frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    // Whether some pixel inside the rectangle is darker than `level` (text drawn there).
+    static bool InkAcross(const engine::Bitmap& frame, const engine::Rect& box, int level) {
+        for (float y = box.y + 1; y < box.yMax() - 1; y += 3)
+            for (float x = box.x + 1; x < box.xMax() - 1; ++x) {
+                const engine::Rgba8 p = At(frame, {x, y});
+                if (p.r < level && p.g < level) return true;
+            }
+        return false;
+    }
+    // The view button's fill near its corner.
+    static engine::Rgba8 Fill(const engine::Bitmap& frame, const char* button) {
+        const engine::Rect box = ScreenBox(engine::SceneObject::Find(button)->GetTransform());
+        return At(frame, {box.x + 6, box.y + 6});
+    }
+};
+
+TEST_F(MenuScreenshot, EmptyStatesSayWhatIsMissingUnderTheSelectedView) {
+    OpenMenuOn("dictionary");
+    auto* c = engine::Engine::FindObjectOfType<DictionaryController>();
+    ASSERT_NE(c, nullptr);
+    engine::Label* empty = c->emptyStateText.Get();
+
+    engine::Engine::FindObjectOfType<engine::InputField>()->SetText("xyz");
+    engine::Bitmap frame = Save("dictionary_no_match.png");
+    EXPECT_EQ(empty->text, DictionaryController::NoMatchText("xyz"));
+    EXPECT_TRUE(InkAcross(frame, ScreenBox(empty->GetTransform()), 200));
+    EXPECT_TRUE(Near(Fill(frame, "AlphabeticalButton"), PanelParts::Accent));
+    EXPECT_TRUE(Near(Fill(frame, "SavedButton"), PanelParts::Card));
+
+    engine::Engine::FindObjectOfType<engine::InputField>()->SetText("");
+    c->SetSavedOrder();
+    frame = Save("dictionary_saved_empty.png");
+    EXPECT_EQ(empty->text, DictionaryController::NoSavedSignsText);
+    EXPECT_TRUE(InkAcross(frame, ScreenBox(empty->GetTransform()), 200));
+    EXPECT_TRUE(Near(Fill(frame, "SavedButton"), PanelParts::Accent));
+    EXPECT_TRUE(Near(Fill(frame, "AlphabeticalButton"), PanelParts::Card));
+
+    c->SetCategoryOrder();
+    frame = Save("dictionary_categories_selected.png");
+    EXPECT_FALSE(empty->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(Near(Fill(frame, "CategoriesButton"), PanelParts::Accent));
+}
+
+TEST_F(MenuScreenshot, ALongNamesCardFitsItsTitleAndStandsOverTheBar) {
+    OpenMenuOn("dictionary");
+    auto* c = engine::Engine::FindObjectOfType<DictionaryController>();
+    SignButton* longest = nullptr;
+    for (const auto& group : c->activeSignGroups)
+        for (const auto& button : group->signButtons)
+            if (button->sign == "playgroundschool") longest = button.Get();
+    ASSERT_NE(longest, nullptr);
+    engine::Engine::FindObjectOfType<engine::InputField>()->SetText("pla");
+    Save("dictionary_long_name_buttons.png");
+    EXPECT_LT(longest->signText->fontSize, DictionaryTemplates::ButtonFontSize);
+    longest->OpenSignDetail();
+    harness->Step(3);
+    const engine::Bitmap frame = Save("dictionary_card_long_name.png");
+
+    auto* card = engine::Engine::FindObjectOfType<DictionarySignCanvas>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_LT(card->signText->fontSize, DictionaryTemplates::TitleFontSize);
+    // The save button's face shows at its bottom edge, and the bar below lies under the backdrop.
+    const engine::Rect save = ScreenBox(card->saveCheck->GetTransform()->Parent());
+    EXPECT_TRUE(Near(At(frame, {save.xMax() - 10, save.y + 4}), PanelParts::Accent));
+    const engine::Rgba8 bar = At(frame, {Width - 4, 4});  // the bar between its tabs
+    EXPECT_LT(bar.r + bar.g + bar.b, 3 * 0.24f * 255 * 0.6f);
+}
+
+TEST_F(MenuScreenshot, TheQuizTabSaysQuizzesAreNotHereYet) {
+    OpenMenuOn("quiz");
+    const engine::Bitmap frame = Save("quiz_tab.png");
+    engine::SceneObject* message = engine::SceneObject::Find("Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponentInChildren<engine::Label>()->text, QuizTabScene::Message);
+    EXPECT_TRUE(InkAcross(frame, ScreenBox(message->GetTransform()), 120));
 }
 
 }  // namespace

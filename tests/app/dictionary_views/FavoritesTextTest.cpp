@@ -54,5 +54,45 @@ TEST(FavoritesText, AddAndRemoveCompareWholePartsExactly) {
     }
 }
 
+TEST(FavoritesText, KeysWithACommaOrABackslashReadBackExactly) {
+    struct Case {
+        const char* key;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"salt, pepper", "salt\\, pepper"},
+        {",", "\\,"},
+        {"a\\b", "a\\\\b"},
+        {"end\\", "end\\\\"},
+        {"\\,", "\\\\\\,"},
+        {"plain", "plain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(FavoritesText::Escape(c.key), c.stored);
+        // Saved beside other keys, the key is one part, found, kept once and removable.
+        const std::string text = FavoritesText::Add(FavoritesText::Add("cat", c.key), "dog");
+        EXPECT_EQ(text, std::string("cat,") + c.stored + ",dog");
+        EXPECT_EQ(FavoritesText::Split(text), (Keys{"cat", c.key, "dog"}));
+        EXPECT_TRUE(FavoritesText::Contains(text, c.key));
+        EXPECT_EQ(FavoritesText::Add(text, c.key), text);
+        EXPECT_EQ(FavoritesText::Remove(text, c.key), "cat,dog");
+        EXPECT_EQ(FavoritesText::Remove(text, "cat"), std::string(c.stored) + ",dog");
+    }
+    // The halves of a key with a comma are no favourites of their own.
+    const std::string salted = FavoritesText::Add("", "salt,pepper");
+    EXPECT_FALSE(FavoritesText::Contains(salted, "salt"));
+    EXPECT_FALSE(FavoritesText::Contains(salted, "pepper"));
+    EXPECT_EQ(FavoritesText::Keys(salted), Keys{"salt,pepper"});
+}
+
+TEST(FavoritesText, ABackslashBeforeAnythingElseIsItself) {
+    EXPECT_EQ(FavoritesText::Split("a\\b,c\\"), (Keys{"a\\b", "c\\"}));
+    // Removing a neighbour stores the survivor in the escaped form, which reads the same.
+    const std::string kept = FavoritesText::Remove("a\\b,c", "c");
+    EXPECT_EQ(kept, "a\\\\b");
+    EXPECT_EQ(FavoritesText::Split(kept), Keys{"a\\b"});
+}
+
 }  // namespace
 }  // namespace dictionary

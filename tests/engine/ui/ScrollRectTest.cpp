@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -153,6 +154,26 @@ TEST_F(ScrollRectTest, ADisabledViewIgnoresDrags) {
     scroll_->SetEnabled(false);
     Drag({200, 100}, {200, 300});
     EXPECT_NEAR(ContentY(), 0, 1e-3f);
+}
+
+TEST_F(ScrollRectTest, AWheelNotchScrollsAboutARowAndStopsAtTheEnds) {
+    scroll_->movementType = MovementType::Clamped;
+    auto wheel = [&](float notches) {
+        harness_.PointerMove({200, 200});
+        Input::InjectScroll({0, notches});
+        harness_.Step();
+    };
+    wheel(-1);  // turned towards the player: what lies below comes up
+    EXPECT_NEAR(ContentY(), scroll_->scrollSensitivity, 1e-3f);
+    EXPECT_GE(scroll_->scrollSensitivity, 80);
+    wheel(-0.5f);  // a touchpad's half notch
+    EXPECT_NEAR(ContentY(), 1.5f * scroll_->scrollSensitivity, 1e-3f);
+    wheel(1);
+    EXPECT_NEAR(ContentY(), 0.5f * scroll_->scrollSensitivity, 1e-3f);
+    wheel(20);
+    EXPECT_NEAR(ContentY(), 0, 1e-3f);
+    wheel(-20);
+    EXPECT_NEAR(ContentY(), 600, 1e-3f);
 }
 
 }  // namespace

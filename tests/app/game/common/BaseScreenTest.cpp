@@ -3,14 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "app/game/common/AnimatedButton.h"
 #include "app/game/common/BaseScreen.h"
 #include "app/game/common/Popup.h"
 #include "app/game/popups/PopupTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/BackKeyTarget.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -326,6 +330,52 @@ TEST(PopupScene, UnloadingASceneWithOpenPopupsLeavesNothingBehind) {
         EXPECT_FALSE(screen);
         EXPECT_TRUE(engine::Engine::FindObjectsOfType<engine::Image>(true).empty());
     }
+}
+
+TEST_F(PopupStack, TheBackKeyPressesTheTopPopupsCloseButtonOnePopupAPress) {
+    // Popups whose close button is a plain button or an animated one, and one without any.
+    auto& templates = h.GetEngine().Templates();
+    auto withClose = [](bool animated) {
+        return [animated](SceneObject& object) {
+            engine::RectTransform::Ensure(&object);
+            Ref<Popup> popup = object.AddComponent<Popup>();
+            auto* close = engine::RectTransform::Create("Card", object.GetTransform());
+            auto* button = engine::RectTransform::Create(BaseScreen::CloseButtonName, close);
+            auto action = [popup] {
+                journal.push_back("close pressed");
+                if (popup) popup->Close();
+            };
+            if (animated)
+                button->GetSceneObject()->AddComponent<AnimatedButton>()->onClick.Subscribe(action);
+            else
+                button->GetSceneObject()->AddComponent<engine::Button>()->onClick.Subscribe(action);
+        };
+    };
+    templates.Register("Popups/PlainClose", withClose(false));
+    templates.Register("Popups/AnimatedClose", withClose(true));
+    auto pressBack = [&] {
+        engine::Input::InjectKey(engine::BackKeyTarget::KeyName, true);
+        h.Step();
+        engine::Input::InjectKey(engine::BackKeyTarget::KeyName, false);
+        h.StepSeconds(0.3);
+    };
+
+    Ref<Popup> bare = Open(Simple);
+    Ref<Popup> plain = Open("Popups/PlainClose");
+    Ref<Popup> animated = Open("Popups/AnimatedClose");
+    ASSERT_EQ(screen->PopupCount(), 3u);
+    pressBack();
+    EXPECT_FALSE(animated);
+    EXPECT_TRUE(plain);
+    EXPECT_EQ(screen->PopupCount(), 2u);
+    pressBack();
+    EXPECT_FALSE(plain);
+    EXPECT_EQ(journal, (std::vector<std::string>{"close pressed", "close pressed"}));
+    // A popup without a close button stays, and nothing else happens.
+    pressBack();
+    EXPECT_TRUE(bare);
+    EXPECT_EQ(screen->PopupCount(), 1u);
+    EXPECT_EQ(journal.size(), 2u);
 }
 
 }  // namespace

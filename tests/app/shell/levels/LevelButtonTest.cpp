@@ -8,7 +8,10 @@
 #include "app/shell/levels/LevelAvatar.h"
 #include "app/shell/levels/LevelScreen.h"
 #include "app/shell/levels/MapAlertPopup.h"
+#include "app/shell/menu/MainMenuScene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -101,14 +104,47 @@ TEST_F(MapFixture, TheMapCarriesOneButtonForEachPackagedLevel) {
     EXPECT_EQ(Button(LevelMapScene::LevelCount + 1), nullptr);
 }
 
-TEST_F(MapFixture, ALockedButtonOnlyScrolls) {
-    h.Prefs().SetInt("next_level", 3);
+TEST_F(MapFixture, ALockedButtonScrollsAndSaysWhichLevelUnlocksIt) {
+    h.Prefs().SetInt("next_level", 1);
     LoadMap();
     Press(Button(4));
     h.Step(3);
     EXPECT_EQ(scroll->asked, std::vector<int>{4});
     EXPECT_EQ(engine::Engine::FindObjectOfType<LevelSelectPopup>(), nullptr);
-    EXPECT_EQ(engine::Engine::FindObjectOfType<LevelScreen>()->PopupCount(), 0u);
+    auto* alert = engine::Engine::FindObjectOfType<MapAlertPopup>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->textLabel->text, "Finish level 3 to unlock this one.");
+    auto* screen = engine::Engine::FindObjectOfType<LevelScreen>();
+    EXPECT_EQ(screen->PopupCount(), 1u);
+
+    // The alert and its backdrop draw above the main menu's navigation bar and take its presses.
+    ASSERT_TRUE(screen->Canvas);
+    EXPECT_GT(screen->Canvas->sortingOrder, MainMenuScene::BarSortingOrder);
+    EXPECT_EQ(alert->GetTransform()->Parent(), screen->Canvas->GetTransform());
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll({360, 60});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject.Get(), screen->CurrentPanels().back().Get());
+}
+
+TEST(LevelButtonText, ALockedLevelNamesTheWinThatUnlocksIt) {
+    struct Case {
+        int level, frontier;
+        const char* text;
+    };
+    // A win of the frontier level moves the frontier by two.
+    const Case cases[] = {
+        {2, 0, "Finish level 1 to unlock this one."},
+        {3, 1, "Finish level 1 to unlock this one."},
+        {4, 3, "Finish level 3 to unlock this one."},
+        {5, 3, "Finish level 3 to unlock this one."},
+        {6, 3, "Finish level 5 to unlock this one."},
+        {30, 4, "Finish level 28 to unlock this one."},
+        {3, 3, ""},
+        {1, 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LevelButton::LockedLevelText(c.level, c.frontier), c.text)
+            << c.level << " at " << c.frontier;
 }
 
 TEST_F(MapFixture, AnOpenButtonScrollsAndOpensItsPopupBelowItOffTheScreensStack) {

@@ -12,6 +12,7 @@
 #include "app/shell/flow/SceneNames.h"
 #include "app/shell/levels/LevelButton.h"
 #include "app/shell/levels/LevelMapScene.h"
+#include "app/shell/levels/MapAlertPopup.h"
 #include "app/shell/mapscroll/MapScrollTemplates.h"
 #include "app/shell/mapscroll/ScrollToLevel.h"
 #include "engine/core/Engine.h"
@@ -106,9 +107,18 @@ TEST_F(MapScrollingTest, OpensAtLevelOneOnTheFirstRunAndAtTheFrontierAfter) {
 
 TEST_F(MapScrollingTest, PressedButtonComesIntoViewAndTheIndicatorBringsTheFrontierBack) {
     OpenMap(1, 12);
-    h.Click(Centre(Button(13)));  // a locked level: the map only scrolls to it
+    h.Click(Centre(Button(13)));  // a locked level: the map scrolls to it and says what unlocks it
     h.Step(20);
     EXPECT_EQ(scrolling->targetButton.Get(), Button(13));
+    auto* alert = engine::Engine::FindObjectOfType<MapAlertPopup>();
+    ASSERT_NE(alert, nullptr);
+    engine::Button* ok = nullptr;
+    for (engine::Button* b : alert->GetComponentsInChildren<engine::Button>())
+        if (b->GetSceneObject()->Name() == "Button") ok = b;
+    ASSERT_NE(ok, nullptr);
+    h.Click(Centre(ok));
+    h.Step(30);  // the alert closes and its backdrop fades away
+    ASSERT_EQ(engine::Engine::FindObjectOfType<MapAlertPopup>(), nullptr);
 
     // Far from the target, the indicator shows and points toward it.
     scroll->SetVerticalNormalizedPosition(1);
