@@ -4,6 +4,7 @@
 
 #include "app/demo/DemoScene.h"
 #include "app/dictionary/views/DictionaryScene.h"
+#include "app/dictionary/views/QuizTabScene.h"
 #include "app/game/levelscenes/GameScreenScene.h"
 #include "app/game/menus/MenuPopupTemplates.h"
 #include "app/game/practice/LevelPracticeScene.h"
@@ -18,6 +19,7 @@
 #include "app/shell/onboarding/LevelSelectTutorial.h"
 #include "app/shell/onboarding/OnboardingScene.h"
 #include "app/shell/profile/ProfileTemplates.h"
+#include "app/shell/sequencer/QuickStartScene.h"
 #include "app/shell/settings/SettingsTemplates.h"
 #include "app/stories/reader/StoryPlayerScene.h"
 #include "app/stories/shelf/StoriesScene.h"
@@ -61,8 +63,9 @@ void SetUpApp(engine::Engine& engine) {
     // The map's first-run tour, built after the parts above so that it draws over them.
     shell::LevelSelectTutorial::Register(engine.Templates());
     shell::MainMenuScene::Register(engine);
-    // The quiz tab has no content yet; an empty scene keeps the navigation bar's fourth tab sound.
-    engine.Scenes().Register("Quiz", [](engine::Scene&) {});
+    shell::QuickStartScene::Register(engine);
+    // The quiz tab has no quizzes yet; its scene says so.
+    dictionary::QuizTabScene::Register(engine);
     stories::StoryPlayerScene::Register(engine);
     game::LevelPracticeScene::Register(engine);
     game::GameScreenScene::Register(engine);

@@ -15,14 +15,15 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT = ROOT / "assets" / "BookObjects"
 
-# title, author, level requirement, reading progress (0..1), cover colour, phrases
+# title, author, level requirement, authored reading progress (0..1), cover colour, phrases. The
+# books ship unread: what a player reads is kept in the preference store, never in the assets.
 BOOKS = [
-    ("The Cat Who Sat", "Mira Okonedo", 0, 0.5, "0x4076D6",
+    ("The Cat Who Sat", "Mira Okonedo", 0, 0.0, "0x4076D6",
      ["The cat sat down.", "The cat saw a bird.", "The bird sang hello.", "The cat waved back."]),
-    ("Good Morning", "Tobi Lindqvist", 1, 1.0, "0xE0922F",
+    ("Good Morning", "Tobi Lindqvist", 1, 0.0, "0xE0922F",
      ["Good morning, sun!", "I wash my face.", "I eat my breakfast.", "I hug my mother.",
       "I am ready to go."]),
-    ("The Rainy Day", "Ana Pereira Sol", 3, 0.25, "0x3A9E8C",
+    ("The Rainy Day", "Ana Pereira Sol", 3, 0.0, "0x3A9E8C",
      ["Look, it is raining.", "I put on my boots.", "We jump in puddles.", "Now the sun is back."]),
     ("My Family", "Jun Ashby", 6, 0.0, "0xB0507A",
      ["This is my family.", "My father cooks.", "My sister reads.", "My brother plays.",

@@ -15,6 +15,7 @@
 #include "engine/storage/Clock.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "engine/ui/Label.h"
 
 namespace shell {
@@ -80,11 +81,14 @@ void ProfileController::ShowStreak() {
 }
 
 void ProfileController::ShowProfile() {
-    if (animator) animator->SetTrigger(OpenTrigger);
+    if (!animator) return;
+    animator->SetTrigger(OpenTrigger);
+    if (backKey) backKey->SetEnabled(true);
 }
 
 void ProfileController::HideProfile() {
     if (animator) animator->SetTrigger(CloseTrigger);
+    if (backKey) backKey->SetEnabled(false);
 }
 
 int ProfileController::CheckAndUpdateLevelCompletionStreak() {

@@ -3,7 +3,8 @@
 // local date from a packaged word list (one word a line), lights today's weekday dot (Monday
 // first), and shows the daily level streak (in two places, each lit while the streak runs), the
 // signs learned (in the panel and in the map's header) and the bubbles popped. The panel opens and
-// closes through its animator's triggers "OpenProfile" and "CloseProfile".
+// closes through its animator's triggers "OpenProfile" and "CloseProfile"; its back-key target is
+// switched on while it is open.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace engine {
 class Animator;
+class BackKeyTarget;
 class Label;
 }  // namespace engine
 
@@ -45,8 +47,12 @@ public:
     std::vector<engine::Ref<game::SpriteSwapper>> streakSpriteSwappers;
     // Taken from the panel when it starts.
     engine::Ref<engine::Animator> animator;
+    // The panel's back-key target (built switched off); unset, the back key passes the panel by.
+    engine::Ref<engine::BackKeyTarget> backKey;
 
+    // Opens the panel and switches its back-key target on; nothing without an animator.
     void ShowProfile();
+    // Closes the panel and switches its back-key target off.
     void HideProfile();
     // Records today's win for the streak; returns the streak.
     int CheckAndUpdateLevelCompletionStreak();

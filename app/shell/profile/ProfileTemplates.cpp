@@ -20,6 +20,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -203,9 +204,9 @@ void BuildPanel(engine::SceneObject& object, ProfileController*& created) {
     UiBuilder::MakeScreenCanvas(object, ProfileTemplates::PanelSortingOrder);
     auto* root = RectTransform::Ensure(&object);
 
-    // The animated part is a child: the canvas's own scale belongs to its scaler.
-    auto* panel = UiBuilder::Stretch(RectTransform::Create("ProfilePanel", root), 0, 0, 0,
-                                     look::NavBarHeight);
+    // The animated part is a child: the canvas's own scale belongs to its scaler. It covers the
+    // whole screen, the navigation bar included, so that its backdrop fades with it.
+    auto* panel = UiBuilder::Stretch(RectTransform::Create("ProfilePanel", root));
     engine::SceneObject* panelObject = panel->GetSceneObject();
     // The group comes first so that the animator fades it, not an image.
     auto* group = panelObject->AddComponent<engine::CanvasGroup>();
@@ -217,10 +218,22 @@ void BuildPanel(engine::SceneObject& object, ProfileController*& created) {
     auto* profile = panelObject->AddComponent<ProfileController>();
     created = profile;
 
-    auto* background = UiBuilder::Stretch(RectTransform::Create("Background", panel));
+    auto* backdrop = UiBuilder::Stretch(RectTransform::Create("Backdrop", panel));
+    backdrop->GetSceneObject()->AddComponent<engine::Image>()->color = look::Backdrop;
+    auto* background =
+        UiBuilder::Stretch(RectTransform::Create("Background", panel), 0, 0, 0, look::NavBarHeight);
     background->GetSceneObject()->AddComponent<engine::Image>()->color = look::Paper;
 
     const engine::Ref<ProfileController> ref(profile);
+    // Switched on while the panel is open, so the back key reaches it in the order it opened.
+    auto* backKey = panelObject->AddComponent<engine::BackKeyTarget>();
+    backKey->onBack = [ref] {
+        if (!ref) return false;
+        ref->HideProfile();
+        return true;
+    };
+    backKey->SetEnabled(false);
+    profile->backKey = backKey;
     look::TitleRow(panel, "Profile", [ref] {
         if (ref) ref->HideProfile();
     });

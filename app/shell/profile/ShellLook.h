@@ -30,6 +30,9 @@ inline constexpr engine::Color Idle = engine::Color::FromRGBA8(196, 199, 206);
 
 // Room kept free at the bottom of the screen for the main menu's navigation bar.
 inline constexpr float NavBarHeight = 140;
+// The backdrop of a panel drawn over the navigation bar: the bar shows through it dimmed, and the
+// backdrop takes the presses meant for the bar.
+inline constexpr engine::Color Backdrop = engine::Color(0, 0, 0, 0.55f);
 
 // A rectangle `top` below the parent's top edge, `height` tall, inset by `inset` on both sides,
 // drawn in `color`.

@@ -2,6 +2,7 @@
 
 #include "app/dictionary/views/DictionarySignCanvas.h"
 #include "app/shell/profile/ProfileController.h"
+#include "app/shell/profile/ProfileTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -9,6 +10,9 @@
 #include "engine/ui/Canvas.h"
 
 namespace shell {
+
+// The card opens from the profile panel and must cover it.
+static_assert(SignOfTheDayController::CardSortingOrder > ProfileTemplates::PanelSortingOrder);
 
 engine::SceneObject* SignOfTheDayController::SpawnPrefab() {
     if (!signPrefab || !signPrefab->IsValid()) {

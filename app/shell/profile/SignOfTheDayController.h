@@ -1,6 +1,8 @@
 #pragma once
 // SignOfTheDayController: opens the dictionary's sign card for the stored sign of the day, at the
-// root of the active scene and drawn above everything else on screen (the navigation bar too).
+// root of the active scene and drawn above everything else on screen (the navigation bar and the
+// profile panel it is opened from too).
+#include "app/dictionary/views/DictionaryTemplates.h"
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 
@@ -12,7 +14,7 @@ namespace shell {
 
 class SignOfTheDayController : public engine::Component {
 public:
-    static constexpr int CardSortingOrder = 100;
+    static constexpr int CardSortingOrder = dictionary::DictionaryTemplates::SignCanvasOrder;
 
     // The sign card; its root carries a DictionarySignCanvas and a canvas.
     engine::TemplateRef signPrefab;

@@ -26,6 +26,7 @@ void UIManager::LoadScreen(int index) {
     root->Clear();
     root->Add(page);
     RegisterButtons(*page);
+    if (onPageShown) onPageShown(*page);
 }
 
 void UIManager::RegisterButtons(engine::VisualElement& page) {

@@ -9,6 +9,10 @@
 //   "Level-Button"                    -> "GameScreen" loaded in the background, single mode.
 // An index outside the pages, a slot without a layout, or a missing document is ignored: the
 // page shown stays. Only the index of the page shown is kept.
+//
+// `onPageShown`, when set, runs with each freshly shown page after its actions are registered, so
+// a scene can fill in texts or wire elements of its own that a rebuilt page would otherwise lose.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +38,8 @@ public:
 
     // The pages in order; set in the scene.
     std::vector<std::shared_ptr<engine::LayoutAsset>> screens;
+    // Runs with each page as it is shown; set in the scene.
+    std::function<void(engine::VisualElement& page)> onPageShown;
 
     [[nodiscard]] int CurrentScreen() const { return currentScreen; }
     [[nodiscard]] engine::UIDocument* Document() const { return uiDocument.Get(); }

@@ -7,11 +7,13 @@
 #include "app/shell/levels/LevelMapScene.h"
 #include "app/shell/profile/ShellIcons.h"
 #include "app/shell/profile/ShellLook.h"
+#include "app/shell/settings/AppLinks.h"
 #include "app/shell/settings/ContactUs.h"
 #include "app/shell/settings/SettingsController.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -67,11 +69,14 @@ private:
 void BuildPanel(engine::SceneObject& object, engine::Ref<engine::SceneObject>& panelRef) {
     UiBuilder::MakeScreenCanvas(object, SettingsTemplates::PanelSortingOrder);
     auto* root = RectTransform::Ensure(&object);
-    auto* panel = UiBuilder::Stretch(RectTransform::Create("SettingsPanel", root), 0, 0, 0,
-                                     look::NavBarHeight);
+    // The panel covers the whole screen: its own image is the backdrop over the navigation bar.
+    auto* panel = UiBuilder::Stretch(RectTransform::Create("SettingsPanel", root));
     engine::SceneObject* panelObject = panel->GetSceneObject();
     panelRef = panelObject;
-    panelObject->AddComponent<engine::Image>()->color = look::Paper;
+    panelObject->AddComponent<engine::Image>()->color = look::Backdrop;
+    auto* background =
+        UiBuilder::Stretch(RectTransform::Create("Background", panel), 0, 0, 0, look::NavBarHeight);
+    background->GetSceneObject()->AddComponent<engine::Image>()->color = look::Paper;
     auto* controller = panelObject->AddComponent<SettingsController>();
     const engine::Ref<SettingsController> settings(controller);
     auto act = [settings](std::function<void(SettingsController&)> action) {
@@ -84,6 +89,12 @@ void BuildPanel(engine::SceneObject& object, engine::Ref<engine::SceneObject>& p
     look::TitleRow(panel, "Settings", [hide] {
         if (hide) hide->SetActive(false);
     });
+    // On the panel's own object, so it is on the back key's stack exactly while the panel shows.
+    panelObject->AddComponent<engine::BackKeyTarget>()->onBack = [hide] {
+        if (!hide) return false;
+        hide->SetActive(false);
+        return true;
+    };
 
     RowCursor rows(panel, 132);
     rows.Section("Tutorials");
@@ -93,15 +104,17 @@ void BuildPanel(engine::SceneObject& object, engine::Ref<engine::SceneObject>& p
     rows.Row("HowToPlaySigning", "How to play with signing", act([](SettingsController& s) {
                  s.LoadScene(SettingsController::SigningTutorialScene);
              }));
+    rows.Row("QuickStart", "Quick start",
+             act([](SettingsController& s) { s.LoadScene(SettingsController::QuickStartScene); }));
     rows.Section("Notifications");
     rows.Row("NotificationSettings", "Notification settings",
              act([](SettingsController& s) { s.OpenNotificationSettings(); }));
     rows.Section("About");
     rows.Row("Privacy", "Privacy policy",
-             act([](SettingsController& s) { s.OpenLink(SettingsTemplates::PrivacyUrl); }));
+             act([](SettingsController& s) { s.OpenLink(AppLinks::PrivacyUrl); }));
     rows.Row("Terms", "Terms of use",
-             act([](SettingsController& s) { s.OpenLink(SettingsTemplates::TermsUrl); }));
-    rows.Row("Contact", "Contact us", [] { ContactUs::Open(SettingsTemplates::ContactUrl); });
+             act([](SettingsController& s) { s.OpenLink(AppLinks::TermsUrl); }));
+    rows.Row("Contact", "Contact us", [] { ContactUs::Open(AppLinks::ContactUrl); });
 
     auto* version = UiBuilder::TopBand("Version", panel, rows.Top() + 12, 40, 24);
     controller->versionText = UiBuilder::AddLabel(version, "", 26, look::Muted);

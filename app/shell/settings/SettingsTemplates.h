@@ -1,9 +1,13 @@
 #pragma once
 // SettingsTemplates: the settings' part of the level map, built in code on a 720 x 1280 reference
 // canvas and registered under the map's settings path: a gear button in the top-right corner
-// ("SettingsButton") and, above the navigation bar, the settings panel ("SettingsPanel", shown by
-// the gear and hidden by its close button) with the tutorial replays, the notification settings,
-// the privacy, terms and contact links, and the build's version.
+// ("SettingsButton") and the settings panel ("SettingsPanel", shown by the gear and hidden by its
+// close button or the back key) with the tutorial replays, the notification settings, the privacy,
+// terms and contact links (the addresses of AppLinks), and the build's version. The panel is drawn
+// above the main menu's navigation bar, which shows dimmed through the panel's backdrop and takes
+// no presses while the panel is open.
+#include "app/shell/menu/MainMenuScene.h"
+
 namespace engine {
 class SceneObject;
 class TemplateRegistry;
@@ -15,10 +19,7 @@ struct SettingsTemplates {
     SettingsTemplates() = delete;
 
     static constexpr int ButtonSortingOrder = 5;
-    static constexpr int PanelSortingOrder = 40;
-    static constexpr const char* PrivacyUrl = "https://zanth.app/privacy";
-    static constexpr const char* TermsUrl = "https://zanth.app/terms";
-    static constexpr const char* ContactUrl = "mailto:support@zanth.app";
+    static constexpr int PanelSortingOrder = MainMenuScene::BarSortingOrder + 5;
 
     static void Register(engine::TemplateRegistry& registry);
     // Builds the gear button and the panel under the object.

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "app/stories/shelf/BookObject.h"
+#include "app/stories/shelf/ReadingProgress.h"
+#include "app/stories/shelf/ShelfProgress.h"
 #include "engine/anim/Animator.h"
 #include "engine/media/VideoClip.h"
 #include "engine/media/VideoPlayer.h"
@@ -19,7 +21,11 @@ std::string StoryPlayer::BookKey(const char* suffix) const {
 }
 
 void StoryPlayer::Start() {
-    if (bookObject) pages = std::shared_ptr<const PageList>(bookObject, &bookObject->pages);
+    if (bookObject) {
+        pages = std::shared_ptr<const PageList>(bookObject, &bookObject->pages);
+        // A book the player has reached by level may be read to its end.
+        (void)ReadingProgress::UnlockWhenReached(*bookObject, ShelfProgress::NextLevel());
+    }
     currentPageIndex = engine::PreferenceStore::Default().GetInt(BookKey(StartingPageSuffix), 0);
     // A stored page outside the book would index past its pages: open on the nearest page.
     const auto last = static_cast<int32_t>(pages->size()) - 1;
@@ -69,6 +75,9 @@ void StoryPlayer::ShowPage() {
     if (progressBar)
         progressBar->SetFillAmount(static_cast<float>(currentPageIndex + 1) /
                                    static_cast<float>(count));
+    // Only an unlocked book records: a locked book's stored maximum is its page limit.
+    if (bookObject && ReadingProgress::IsStoredUnlocked(*bookObject))
+        ReadingProgress::RecordPage(*bookObject, currentPageIndex);
 }
 
 void StoryPlayer::MoveTextBox() {

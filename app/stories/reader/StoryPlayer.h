@@ -3,13 +3,16 @@
 // ("Stories/<title>/<index>", index from 0), phrase and illustration, a counter "<n> / <pages>"
 // and a bar filled to n / pages — and turns pages within limits stored per book under
 // "<title>_starting_page" (where it opens), "<title>_max_page" (the highest page a turn may
-// target) and "<title>_unlocked" (non-zero lifts that limit). It only reads those keys; its
-// position lives in currentPageIndex and is never stored.
+// target) and "<title>_unlocked" (non-zero lifts that limit). When it starts on a book whose level
+// requirement is met it stores the book as unlocked, and in an unlocked book every page it shows
+// is recorded as read (ReadingProgress); a locked book's limit never moves. Its position lives in
+// currentPageIndex and is never stored.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/stories/shelf/ReadingProgress.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -31,8 +34,8 @@ public:
     using PageList = std::vector<std::shared_ptr<PageObject>>;
 
     static constexpr const char* StartingPageSuffix = "_starting_page";
-    static constexpr const char* MaxPageSuffix = "_max_page";
-    static constexpr const char* UnlockedSuffix = "_unlocked";
+    static constexpr const char* MaxPageSuffix = ReadingProgress::MaxPageSuffix;
+    static constexpr const char* UnlockedSuffix = ReadingProgress::UnlockedSuffix;
 
     std::shared_ptr<const BookObject> bookObject;
     // Empty until the reader starts; then the book's own page list (shared, not copied).

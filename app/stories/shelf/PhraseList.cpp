@@ -3,8 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "app/shell/flow/SceneFlow.h"
+#include "app/shell/flow/SceneNames.h"
 #include "app/stories/shelf/BookObject.h"
 #include "app/stories/shelf/PhraseButton.h"
+#include "app/stories/shelf/ReaderBook.h"
 #include "app/stories/shelf/ShelfProgress.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -45,6 +48,12 @@ void PhraseList::CreateButtons() {
 
 void PhraseList::ClosePhraseList() {
     engine::Destroy(GetSceneObject());
+}
+
+void PhraseList::ReadBook() {
+    if (!bookObject) return;
+    ReaderBook::Choose(bookObject);
+    (void)shell::SceneFlow::Load(shell::SceneNames::StoryPlayer, shell::SceneLoadWay::LeftWipe);
 }
 
 }  // namespace stories

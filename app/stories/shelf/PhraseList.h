@@ -2,7 +2,9 @@
 // PhraseList: the panel an unlocked book opens on the shelf: a header with the book's title,
 // author, cover, progress bar and whole percentage, and one PhraseButton per page marked reached
 // once the progress is at least index / pages (so the first page always is). It shows the book
-// as it was when opened, lives in the scene "Stories" and destroys itself when closed.
+// as it was when opened, lives in the scene "Stories" and destroys itself when closed (by its close
+// button or, through its template's back-key target, the platform back key). Its read action opens
+// the book in the story reader.
 #include <memory>
 #include <vector>
 
@@ -41,6 +43,9 @@ public:
     void CreateButtons();
     // Destroys the panel (at the frame's destroy step).
     void ClosePhraseList();
+    // Chooses the book shown for the story reader and opens the reader behind the ordinary wipe;
+    // nothing without a book.
+    void ReadBook();
 };
 
 }  // namespace stories

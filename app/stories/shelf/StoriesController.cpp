@@ -4,6 +4,7 @@
 
 #include "app/stories/shelf/BookButton.h"
 #include "app/stories/shelf/BookObject.h"
+#include "app/stories/shelf/ReadingProgress.h"
 #include "app/stories/shelf/TitleSearch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -23,6 +24,8 @@ void StoriesController::PopulateBookButtons() {
         engine::SceneObject* copy =
             engine::Engine::Instantiate(*bookButtonPrefab, bookButtonContainer.Get());
         if (auto* button = copy->GetComponent<BookButton>()) {
+            // The shelf's copy of the book carries what the player has read of it.
+            book->progress = ReadingProgress::Progress(*book);
             button->bookObject = std::move(book);
             bookButtons.emplace_back(button);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // StoriesController: the stories tab's shelf. When the scene starts it lays out one book button
-// per BookObject under "BookObjects", in the resource store's order, all shown. The filter
+// per BookObject under "BookObjects", in the resource store's order, all shown, each with the
+// progress the player has read (ReadingProgress), so "being read" means begun. The filter
 // actions then show the books that match both the mode (all, unlocked, being read: unlocked with
 // progress above 0) and the title search; a new mode keeps the search and a new search keeps the
 // mode.

@@ -1,6 +1,7 @@
 #include "app/stories/shelf/StoriesScene.h"
 
 #include <string>
+#include <vector>
 
 #include "app/shell/flow/SceneNames.h"
 #include "app/stories/shelf/BookObject.h"
@@ -43,6 +44,22 @@ engine::Button* FilterButton(engine::Transform* bar, const std::string& name,
                              const std::string& caption) {
     return parts::MakeButton(engine::RectTransform::Create(name, bar), caption, parts::Accent,
                              parts::Card, 32);
+}
+
+// The chosen filter's button is filled with the accent colour and captioned in bold white; the
+// others are white with an accent caption.
+void ShowSelectedFilter(const std::vector<engine::Ref<engine::Button>>& buttons, size_t chosen) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        engine::Button* button = buttons[i].Get();
+        if (!button) continue;
+        const bool selected = i == chosen;
+        if (auto* image = button->GetComponent<engine::Image>())
+            image->color = selected ? parts::Accent : parts::Card;
+        if (auto* caption = button->GetComponentInChildren<engine::Label>(true)) {
+            caption->color = selected ? parts::Card : parts::Accent;
+            caption->bold = selected;
+        }
+    }
 }
 
 }  // namespace
@@ -90,14 +107,19 @@ void StoriesScene::Build(engine::Scene& scene) {
     controller->bookButtonContainer = content;
 
     engine::Ref<StoriesController> target = controller;
-    all->onClick.Subscribe([target] {
+    const std::vector<engine::Ref<engine::Button>> filters{all, unlocked, reading};
+    ShowSelectedFilter(filters, 0);  // the shelf opens on all books
+    all->onClick.Subscribe([target, filters] {
         if (target) target->FilterAllBooks();
+        ShowSelectedFilter(filters, 0);
     });
-    unlocked->onClick.Subscribe([target] {
+    unlocked->onClick.Subscribe([target, filters] {
         if (target) target->FilterBooksByUnlocked();
+        ShowSelectedFilter(filters, 1);
     });
-    reading->onClick.Subscribe([target] {
+    reading->onClick.Subscribe([target, filters] {
         if (target) target->FilterBooksByReading();
+        ShowSelectedFilter(filters, 2);
     });
     search->onValueChanged.Subscribe([target](const std::string& text) {
         if (target) target->FilterBooksByTitle(text);

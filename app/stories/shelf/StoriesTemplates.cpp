@@ -2,17 +2,20 @@
 
 #include "app/game/common/SpriteSwapper.h"
 #include "app/stories/shelf/BookButton.h"
+#include "app/stories/shelf/LockedBookAlert.h"
 #include "app/stories/shelf/PhraseButton.h"
 #include "app/stories/shelf/PhraseList.h"
 #include "app/stories/shelf/StoryParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace stories {
@@ -22,6 +25,17 @@ namespace parts = StoryParts;
 
 engine::TemplateRef Find(const char* path) {
     return engine::Engine::Current().Templates().Find(path);
+}
+
+// The back key closes what `close` closes; one press closes only the topmost thing open.
+template <class T>
+void CloseOnBack(engine::SceneObject& object, T* closable, void (T::*close)()) {
+    engine::Ref<T> target = closable;
+    object.AddComponent<engine::BackKeyTarget>()->onBack = [target, close] {
+        if (!target) return false;
+        (target.Get()->*close)();
+        return true;
+    };
 }
 
 void BuildBookButton(engine::SceneObject& object) {
@@ -57,6 +71,7 @@ void BuildBookButton(engine::SceneObject& object) {
     button->progressFillAmount = fill;
     button->grayFilter = gray->GetSceneObject();
     button->phraseCanvas = Find(StoriesTemplates::PhraseCanvasPath);
+    button->lockedAlert = Find(StoriesTemplates::LockedAlertPath);
     engine::Ref<BookButton> target = button;
     click->onClick.Subscribe([target] {
         if (target) target->OnBookButtonClicked();
@@ -101,8 +116,12 @@ void BuildPhraseCanvas(engine::SceneObject& object) {
         parts::MakeProgressBar(parts::Placed("ProgressBar", root, {380, 24}, {196, 252}));
     engine::Label* percent = parts::AddLabel(
         parts::Placed("Percentage", root, {110, 44}, {590, 242}), "", 30, parts::Ink, true);
+    engine::Button* read =
+        parts::MakeButton(parts::Placed("ReadButton", root, {500, 76}, {196, 296}), "Read",
+                          parts::Accent, parts::Card, 34);
 
-    auto* area = parts::Stretch(engine::RectTransform::Create("Scroll", root), 0, 0, 330, 140);
+    // Drawn over the navigation bar, the list runs to the bottom of the screen.
+    auto* area = parts::Stretch(engine::RectTransform::Create("Scroll", root), 0, 0, 396, 24);
     engine::RectTransform* content = parts::AddScrollView(area);
     auto* column = content->GetSceneObject()->AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = 12;
@@ -128,6 +147,33 @@ void BuildPhraseCanvas(engine::SceneObject& object) {
     closeButton->onClick.Subscribe([target] {
         if (target) target->ClosePhraseList();
     });
+    read->onClick.Subscribe([target] {
+        if (target) target->ReadBook();
+    });
+    CloseOnBack(object, list, &PhraseList::ClosePhraseList);
+}
+
+void BuildLockedAlert(engine::SceneObject& object) {
+    parts::MakeScreenCanvas(object, StoriesTemplates::LockedAlertOrder);
+    auto* root = engine::RectTransform::Ensure(&object);
+    // The backdrop dims everything, the navigation bar included, and takes its presses.
+    object.AddComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0.55f);
+
+    auto* card = engine::UiBuilder::Centered("Card", root, {600, 340});
+    card->GetSceneObject()->AddComponent<engine::Image>()->color = parts::Card;
+    engine::Label* message =
+        parts::AddLabel(parts::Placed("Message", card, {520, 170}, {40, 36}), "", 36, parts::Ink);
+    message->wrap = true;
+    engine::Button* ok = parts::MakeButton(parts::Placed("OkButton", card, {240, 84}, {180, 226}),
+                                           "OK", parts::Accent, parts::Card, 34);
+
+    auto* alert = object.AddComponent<LockedBookAlert>();
+    alert->messageText = message;
+    engine::Ref<LockedBookAlert> target = alert;
+    ok->onClick.Subscribe([target] {
+        if (target) target->Close();
+    });
+    CloseOnBack(object, alert, &LockedBookAlert::Close);
 }
 
 }  // namespace
@@ -136,6 +182,7 @@ void StoriesTemplates::Register(engine::TemplateRegistry& registry) {
     registry.Register(BookButtonPath, BuildBookButton);
     registry.Register(PhraseCanvasPath, BuildPhraseCanvas);
     registry.Register(PhraseButtonPath, BuildPhraseButton);
+    registry.Register(LockedAlertPath, BuildLockedAlert);
 }
 
 }  // namespace stories

@@ -14,6 +14,7 @@
 #include "app/shell/settings/SettingsController.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/android/Application.h"
+#include "engine/render/Bitmap.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "tests/app/game/levelscenes/GameSceneRig.h"
@@ -61,12 +62,19 @@ TEST_F(ShellScreenshotsTest, MapAtTheFrontierProfileSignCardAndSettings) {
     EXPECT_EQ(profile->levelCompleteStreakText2->text, "3");
     EXPECT_EQ(profile->headerSignsLearnedText->text, "8");
     Save("map_frontier_12.png");
+    // A pixel of the navigation bar beside its first tab (rows run bottom-up).
+    auto barPixel = [&] {
+        const engine::Rgba8 p = rig.Context()->ReadPixels().At(4, 4);
+        return p.r + p.g + p.b;
+    };
+    const int barBefore = barPixel();
 
     rig.Press(Named("ProfileButton"));
     rig.H().StepSeconds(0.4);
     EXPECT_FLOAT_EQ(Named("ProfilePanel")->GetComponent<engine::CanvasGroup>()->Alpha(), 1);
     EXPECT_EQ(profile->signOfTheDayText->text, "Cat");
     Save("profile.png");
+    EXPECT_LT(barPixel(), barBefore * 3 / 4) << "the bar shows dimmed under the panel's backdrop";
 
     rig.Press(Named("WatchButton"));
     rig.H().StepSeconds(0.5);

@@ -9,6 +9,7 @@
 
 #include "app/shell/flow/SceneNames.h"
 #include "app/shell/flow/SceneTransitionService.h"
+#include "app/shell/settings/AppLinks.h"
 #include "app/shell/settings/SettingsController.h"
 #include "app/shell/settings/SettingsTemplates.h"
 #include "engine/core/Engine.h"
@@ -114,15 +115,19 @@ TEST_F(SettingsTest, OtherNamesAreScenesOfTheirOwnAndWriteNothing) {
     EXPECT_FALSE(h.Prefs().HasKey("last_selected_level"));
 }
 
-TEST_F(SettingsTest, LinkRowsOpenTheirAddresses) {
+// The rows open the app's own addresses, kept in AppLinks.
+TEST_F(SettingsTest, LinkRowsOpenTheAppsOwnAddresses) {
     OpenPanel();
     for (const char* row : {"Privacy", "Terms", "Contact"}) {
         Click(row);
         h.Step();
     }
     EXPECT_EQ(Application::OpenedUrls(),
-              (std::vector<std::string>{SettingsTemplates::PrivacyUrl, SettingsTemplates::TermsUrl,
-                                        SettingsTemplates::ContactUrl}));
+              (std::vector<std::string>{"https://zanth.app/privacy", "https://zanth.app/terms",
+                                        "mailto:support@zanth.app"}));
+    EXPECT_EQ(
+        Application::OpenedUrls(),
+        (std::vector<std::string>{AppLinks::PrivacyUrl, AppLinks::TermsUrl, AppLinks::ContactUrl}));
 }
 
 TEST_F(SettingsTest, NotificationRowOpensTheAppsNotificationSettings) {

@@ -1,5 +1,6 @@
 // The page reader over a book the test writes: where it opens from the stored keys, page turns
-// and their limits, the counter and bar, and the video that follows the page.
+// and their limits, the counter and bar, the video that follows the page, and the reading
+// progress it records.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/app/stories/shelf/StoryFolder.h"
 
 namespace stories::test {
@@ -64,7 +66,9 @@ protected:
     engine::testing::Harness harness;
 };
 
-const BookSpec Four{"The Cat", 0, 0, {"p0", "p1", "p2", "p3"}};
+// Above the frontier (1 when none is stored), so the reader does not unlock it by itself and the
+// stored limit applies.
+const BookSpec Four{"The Cat", 5, 0, {"p0", "p1", "p2", "p3"}};
 
 TEST_F(Reader, WithNoKeysOpensOnTheFirstPageAndCannotTurnForward) {
     StoryPlayer* reader = Open(Four);
@@ -173,6 +177,81 @@ TEST_F(Reader, TheAnimatorActionsFireTheirTriggers) {
     EXPECT_TRUE(reader->textBoxAnimator->IsTriggerSet("Move"));
     EXPECT_TRUE(reader->uiAnimator->IsTriggerSet("Fade"));
     EXPECT_FALSE(reader->textBoxAnimator->IsTriggerSet("Fade"));
+}
+
+// The reader writes what a player has read: a book reached by level is stored as unlocked when
+// it opens, and every page shown then raises the furthest page read, never lowering it; a book
+// above the frontier records nothing, so its stored limit stays.
+TEST_F(Reader, AReachedBookIsStoredUnlockedAndRecordsTheFurthestPageShown) {
+    using Pages = std::vector<int>;
+    struct Case {
+        const char* name;
+        int requirement;
+        int nextLevel;  // 0: none stored
+        bool unlocks;
+    };
+    auto& prefs = engine::PreferenceStore::Default();
+    for (const Case& c : {Case{"a free book, no frontier stored", 0, 0, true},
+                          Case{"at the frontier", 3, 3, true}, Case{"above it", 4, 3, false}}) {
+        SCOPED_TRACE(c.name);
+        prefs.DeleteAll();
+        if (c.nextLevel) prefs.SetInt("next_level", c.nextLevel);
+        const BookSpec book{"The Cat", c.requirement, 0, {"p0", "p1", "p2", "p3"}};
+        StoryPlayer* reader = Open(book);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(prefs.GetInt("The Cat_unlocked", 0), c.unlocks ? 1 : 0);
+        const Pages expected = c.unlocks ? Pages{2, 1, 2, 0} : Pages{0, 0, 0, 0};
+        EXPECT_EQ(Turns(*reader, {2, -1, 1, -2}), expected);
+        if (!c.unlocks) {
+            EXPECT_FALSE(prefs.HasKey("The Cat_max_page"));
+            continue;
+        }
+        EXPECT_EQ(prefs.GetInt("The Cat_max_page", -1), 2) << "turning back lowers nothing";
+
+        reader = Open(book);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->currentPageIndex, 0);
+        EXPECT_EQ(prefs.GetInt("The Cat_max_page", -1), 2) << "reopening on page 1 keeps it";
+        reader->TurnPage(3);
+        EXPECT_EQ(prefs.GetInt("The Cat_max_page", -1), 3);
+    }
+}
+
+// The page's picture is a draggable story element: a pointer drag moves it by the pointer's
+// movement (the grabbed point stays under the pointer), a tap leaves it in place, and a page turn
+// by the scene's buttons puts it back.
+TEST_F(Reader, ThePicturePicksUpAndMovesWithThePointerAndAPageTurnPutsItBack) {
+    StoryPlayer* reader = Open({"The Cat", 0, 0, {"p0", "p1", "p2"}});
+    ASSERT_NE(reader, nullptr);
+    auto* picture = static_cast<engine::RectTransform*>(reader->pageIllustration->GetTransform());
+    const engine::Vec2 home = picture->AnchoredPosition();
+    const auto corners = picture->GetWorldCorners();
+    // Grabbed off its centre, a quarter in from its bottom-left corner.
+    const engine::Vec2 grab{corners[0].x + (corners[2].x - corners[0].x) / 4,
+                            corners[0].y + (corners[2].y - corners[0].y) / 4};
+    harness.Click(grab);
+    EXPECT_EQ(picture->AnchoredPosition(), home) << "a tap does not move it";
+
+    harness.PointerDown(grab);
+    harness.Step();
+    const engine::Vec2 begin = grab + engine::Vec2{20, 0};
+    harness.PointerMove(begin);
+    harness.Step();
+    for (int i = 1; i <= 4; ++i) {
+        harness.PointerMove(begin + engine::Vec2{30.0f * i, -50.0f * i});
+        harness.Step();
+    }
+    harness.PointerUp(begin + engine::Vec2{120, -200});
+    harness.Step();
+    EXPECT_NEAR(picture->AnchoredPosition().x, home.x + 120, 0.01f);
+    EXPECT_NEAR(picture->AnchoredPosition().y, home.y - 200, 0.01f);
+
+    auto* next = reader->GetTransform()->Find("Controls/NextButton");
+    ASSERT_NE(next, nullptr);
+    const auto n = static_cast<engine::RectTransform*>(next)->GetWorldCorners();
+    harness.Click({(n[0].x + n[2].x) / 2, (n[0].y + n[2].y) / 2});
+    EXPECT_EQ(reader->currentPageIndex, 1);
+    EXPECT_EQ(picture->AnchoredPosition(), home);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/stories/shelf/PhraseButton.h"
 #include "app/stories/shelf/PhraseList.h"
 #include "app/stories/shelf/StoriesTemplates.h"
+#include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -116,6 +117,14 @@ TEST_F(StoriesShelf, AClickOpensTheUnlockedBooksPhraseListInTheStoriesScene) {
 
     list->ClosePhraseList();
     harness.Step();
+    EXPECT_EQ(engine::Engine::FindObjectOfType<PhraseList>(), nullptr);
+
+    // The platform back key closes it too.
+    ButtonOf(*shelf, "Free")->OnBookButtonClicked();
+    ASSERT_NE(engine::Engine::FindObjectOfType<PhraseList>(), nullptr);
+    engine::Input::InjectKey("escape", true);
+    harness.Step(2);
+    engine::Input::InjectKey("escape", false);
     EXPECT_EQ(engine::Engine::FindObjectOfType<PhraseList>(), nullptr);
 }
 

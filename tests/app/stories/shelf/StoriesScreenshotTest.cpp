@@ -1,13 +1,17 @@
 // The stories tab over the packaged books, drawn offscreen on a phone-sized screen (720 x 1280)
-// with next_level 3 and saved as "stories_shelf.png" in the build folder.
+// and saved in the build folder: the shelf at next_level 3 ("stories_shelf.png"), a half-read
+// book's phrase list ("stories_phrase_list.png") and the alert of a locked book above the main
+// menu's bar ("stories_locked_book.png").
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
 
+#include "app/shell/menu/MainMenuScene.h"
 #include "app/stories/shelf/BookButton.h"
 #include "app/stories/shelf/BookObject.h"
+#include "app/stories/shelf/LockedBookAlert.h"
 #include "app/stories/shelf/PhraseButton.h"
 #include "app/stories/shelf/PhraseList.h"
 #include "app/stories/shelf/StoriesController.h"
@@ -21,6 +25,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
 namespace stories {
@@ -92,6 +97,8 @@ TEST_F(StoriesScreenshot, ShelfShowsUnlockedCoversAndGreysTheLockedBooks) {
 }
 
 TEST_F(StoriesScreenshot, PhraseListMarksTheReachedPhrases) {
+    // Read up to the second of the first book's four pages: half of it.
+    engine::PreferenceStore::Default().SetInt("The Cat Who Sat_max_page", 1);
     StoriesScene::Register(harness->GetEngine());
     harness->RegisterScene("MainMenu", [](engine::Scene& s) { s.CreateObject("NavBar"); });
     harness->LoadScene("MainMenu");
@@ -106,7 +113,7 @@ TEST_F(StoriesScreenshot, PhraseListMarksTheReachedPhrases) {
     const engine::Bitmap frame = context->ReadPixels();
     auto* list = engine::Engine::FindObjectOfType<PhraseList>();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->phraseButtons.size(), 4u);  // the first book: 4 pages at progress 0.5
+    ASSERT_EQ(list->phraseButtons.size(), 4u);  // the first book: 4 pages, half read
     auto background = [&](size_t i) {
         const engine::Vec2 p = ScreenPoint(list->phraseButtons[i]->GetTransform(), {0.98f, 0.5f});
         return frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
@@ -114,6 +121,34 @@ TEST_F(StoriesScreenshot, PhraseListMarksTheReachedPhrases) {
     // Reached phrases sit on the warm tint, the last one on the neutral one.
     EXPECT_EQ(background(0), background(2));
     EXPECT_NE(background(2), background(3));
+}
+
+TEST_F(StoriesScreenshot, ALockedBookSaysWhichLevelUnlocksIt) {
+    engine::PreferenceStore::Default().SetInt("next_level", 3);
+    StoriesScene::Register(harness->GetEngine());
+    shell::MainMenuScene::Register(harness->GetEngine());
+    harness->RegisterScene("LevelSelect", [](engine::Scene&) {});
+    engine::PreferenceStore::Default().SetString("last_selected_nav_tab", "stories");
+    harness->LoadScene("MainMenu");
+    harness->Step(3);
+    auto* shelf = engine::Engine::FindObjectOfType<StoriesController>();
+    ASSERT_NE(shelf, nullptr);
+    BookButton* locked = shelf->bookButtons[3];
+    ASSERT_FALSE(locked->isUnlocked);
+    locked->OnBookButtonClicked();
+    harness->Step(2);
+    ASSERT_TRUE(context->SaveScreenshot(
+        (std::filesystem::path(ZANTH_BINARY_DIR) / "stories_locked_book.png").string()));
+    const engine::Bitmap frame = context->ReadPixels();
+    auto* alert = engine::Engine::FindObjectOfType<LockedBookAlert>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->messageText->text, "Reach level 6 to unlock this book");
+    // The card is white above the dimmed shelf, and the bar at the bottom is dimmed too.
+    const engine::Vec2 card = ScreenPoint(alert->GetTransform()->Find("Card"), {0.02f, 0.5f});
+    EXPECT_EQ(frame.At(static_cast<int>(card.x), static_cast<int>(card.y)),
+              (engine::Rgba8{255, 255, 255, 255}));
+    const engine::Rgba8 bar = frame.At(4, 4);
+    EXPECT_LT(bar.r + bar.g + bar.b, 0.13f * 255 * 3);
 }
 
 }  // namespace
