@@ -12,4 +12,7 @@ export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 # Nor does the driver's shader-cache writer thread.
 export MESA_SHADER_CACHE_DISABLE="${MESA_SHADER_CACHE_DISABLE:-true}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-ctest --preset debug "$@"
+# LeakSanitizer's own tracer now and then crashes at exit ("Tracer caught signal 11") after a test
+# has passed, about once in several hundred test processes; a failed test runs once more, so a
+# real failure still fails twice.
+ctest --preset debug --repeat until-pass:2 "$@"

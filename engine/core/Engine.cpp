@@ -221,15 +221,32 @@ void Engine::EndConstruction() {
     }
 }
 
+namespace {
+// RunGuarded for the enable and disable hooks, which run for every component whenever an object
+// is switched on or off: the call is made directly rather than through a std::function.
+template <class F>
+void RunHookGuarded(const char* what, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& ex) {
+        Log::Error(std::string(what) + " threw: " + ex.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " threw an unknown exception");
+    }
+}
+}  // namespace
+
 void Engine::ActivateComponent(Component* c) {
     if (!c->IsAlive() || !c->owner_ || !c->owner_->ActiveInHierarchy()) return;
     if (!c->awoken_) {
         c->awoken_ = true;
-        RunGuarded("Awake", [c] { c->Awake(); });
+        RunHookGuarded("Awake", [c] { c->Awake(); });
+        // Awake may have switched the object off or destroyed the component.
+        if (!c->IsAlive() || !c->owner_->ActiveInHierarchy()) return;
     }
-    if (c->enabled_ && !c->enableCalled_ && c->IsAlive() && c->owner_->ActiveInHierarchy()) {
+    if (c->enabled_ && !c->enableCalled_) {
         c->enableCalled_ = true;
-        RunGuarded("OnEnable", [c] { c->OnEnable(); });
+        RunHookGuarded("OnEnable", [c] { c->OnEnable(); });
     }
 }
 
@@ -237,7 +254,7 @@ void Engine::DeactivateComponent(Component* c, bool stopRoutines) {
     if (stopRoutines) routines_.StopAllOf(c);
     if (!c->enableCalled_) return;
     c->enableCalled_ = false;
-    RunGuarded("OnDisable", [c] { c->OnDisable(); });
+    RunHookGuarded("OnDisable", [c] { c->OnDisable(); });
 }
 
 void Engine::Destroy(Object* object, float delay) {

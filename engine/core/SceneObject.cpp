@@ -59,9 +59,15 @@ SceneObject* SceneObject::Find(std::string_view name) {
 Scene* SceneObject::GetScene() const { return scene_; }
 
 bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return IsAlive();
+    return ActiveChain() && IsAlive();
+}
+
+bool SceneObject::ActiveChain() const {
+    if (activeEpoch_ != hierarchyEpoch_) {
+        activeChain_ = activeSelf_ && (!parent_ || parent_->ActiveChain());
+        activeEpoch_ = hierarchyEpoch_;
+    }
+    return activeChain_;
 }
 
 bool SceneObject::InConstruction() const {
@@ -74,6 +80,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    ++hierarchyEpoch_;
     UpdateHierarchyActive(was);
 }
 
@@ -118,6 +125,8 @@ void SceneObject::SwapTransform(std::unique_ptr<Transform> t) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachSelf() {
+    // The object is about to get a new parent (or none).
+    ++hierarchyEpoch_;
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) {

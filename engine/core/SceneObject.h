@@ -2,6 +2,7 @@
 // SceneObject: a named node of a scene that owns its components and its children. Created in the
 // active scene (or under a parent), destroyed through Engine::Destroy, which takes effect at the
 // frame's destroy step. Components are looked up by type on the object, its children or parents.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -122,11 +123,18 @@ private:
     void SetSceneRecursive(Scene* scene);
     // True while this object or an ancestor waits for its construction scope to close.
     [[nodiscard]] bool InConstruction() const;
+    // True when this object and every ancestor are active themselves.
+    [[nodiscard]] bool ActiveChain() const;
 
     Transform* transform_ = nullptr;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool activeSelf_ = true;
+    // ActiveChain() as worked out in `activeEpoch_`; every change of an object's own activity or
+    // of its parent starts a new epoch, so an activation pass walks each chain of parents once.
+    mutable uint64_t activeEpoch_ = 0;
+    mutable bool activeChain_ = false;
+    static inline uint64_t hierarchyEpoch_ = 1;
     bool pendingConstruction_ = false;
     bool destroyQueued_ = false;
     int layer_ = 0;

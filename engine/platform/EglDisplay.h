@@ -1,9 +1,10 @@
 #pragma once
 // The process's EGL display on Mesa's surfaceless platform (no window system needed), made on
-// first use and kept initialised until exit. Offscreen contexts are made on it; a window takes it
-// too, so the GL driver stays loaded for the whole run: terminating the last display unloads the
-// driver, a later context would pay for loading it again, and memory the driver keeps for the
-// process would be cut loose. Only for the platform module's own .cpp files.
+// first use and kept initialised until exit. Offscreen contexts are made on it, so the GL driver
+// stays loaded for the whole run: terminating the last display unloads the driver, a later context
+// would pay for loading it again, and memory the driver keeps for the process would be cut loose.
+// A window does not take it: its context comes from the window system's own display, and a second
+// display would only cost start-up time. Only for the platform module's own .cpp files.
 #include <EGL/egl.h>
 
 #include <string>

@@ -86,6 +86,10 @@ bool EventPump::Handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                     SetPaused(false);
+                    exposed_ = true;
+                    return true;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    exposed_ = true;
                     return true;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:

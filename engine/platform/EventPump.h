@@ -37,6 +37,9 @@ public:
     [[nodiscard]] bool Focused() const { return focused_; }
     // True once after the window's size changed, so the owner refreshes the mapping.
     [[nodiscard]] bool TakeResized() { return std::exchange(resized_, false); }
+    // True once after the window's contents were lost (exposed, shown or restored), so the owner
+    // draws the next frame even if nothing in it changed.
+    [[nodiscard]] bool TakeExposed() { return std::exchange(exposed_, false); }
 
 private:
     void SetPaused(bool paused);
@@ -48,6 +51,7 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     bool resized_ = false;
+    bool exposed_ = false;
     std::map<SDL_FingerID, int> fingers_;
 };
 

@@ -27,8 +27,9 @@ public:
                            const std::function<void()>& onReady = {}, int frameLimit = 0);
 
     // Runs `frames` frames (fewer if the engine quits) of 1 / targetFrameRate seconds each (1/60
-    // when the rate is not positive), then writes the last frame to screenshotPath as PNG unless
-    // the path is empty. Returns 0, or 1 when no context could be made or the PNG not written.
+    // when the rate is not positive), each drawn frame finished on GL before the next, then writes
+    // the last frame to screenshotPath as PNG unless the path is empty. Returns 0, or 1 when no
+    // context could be made or the PNG not written.
     static int RunOffscreen(Engine& engine, int frames, const std::string& screenshotPath,
                             const OffscreenOptions& options = {},
                             const std::function<void()>& onReady = {});

@@ -1,14 +1,14 @@
 #pragma once
-// Window: the desktop window with a GL ES 3.0 context (SDL2). Frames are drawn into a logical
-// screen target of the configured size; Present scales it into the window with bars, keeping its
-// aspect, and swaps. The window opens portrait at the logical size, shrunk to fit the desktop.
-// While it lives its context is current and Graphics reports it.
+// Window: the desktop window with a GL ES 3.0 context (SDL2). Frames are drawn straight into the
+// window's framebuffer, the logical screen of the configured size scaled into its letterbox
+// (Mapping().Letterbox(), see Renderer::SetWindowScreen); Present swaps. The window opens portrait
+// at the logical size, shrunk to fit the desktop. While it lives its context is current and
+// Graphics reports it.
 #include <memory>
 #include <string>
 
 #include "engine/platform/ScreenMapping.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/RenderTexture.h"
 
 struct SDL_Window;
 
@@ -31,11 +31,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    [[nodiscard]] const std::shared_ptr<RenderTexture>& Target() const { return target_; }
     // The current window, drawable and logical sizes.
     [[nodiscard]] ScreenMapping Mapping() const;
-    // Shows the target in the window and swaps buffers.
+    // Shows the frame drawn since the last Present (swaps buffers).
     void Present();
+    // The letterbox area of the frame drawn and not yet presented (bottom row first).
     [[nodiscard]] Bitmap ReadPixels();
     [[nodiscard]] SDL_Window* Handle() const { return window_; }
 
@@ -43,7 +43,7 @@ private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    std::shared_ptr<RenderTexture> target_;
+    int logicalWidth_ = 0, logicalHeight_ = 0;
     bool videoInitialised_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameRecording.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
@@ -110,16 +111,33 @@ bool QuadBatch::Begin(Rect view) {
     if (!EnsureResources()) return false;
     active_ = true;
     view_ = view;
-    glGetIntegerv(GL_VIEWPORT, viewport_);
+    if (recording_) {
+        const FrameRecording::Box vp = recording_->CurrentViewport();
+        viewport_[0] = vp.x;
+        viewport_[1] = vp.y;
+        viewport_[2] = vp.width;
+        viewport_[3] = vp.height;
+    } else {
+        glGetIntegerv(GL_VIEWPORT, viewport_);
+    }
     clipHistory_.assign(1,
                         Rect{static_cast<float>(viewport_[0]), static_cast<float>(viewport_[1]),
                              static_cast<float>(viewport_[2]), static_cast<float>(viewport_[3])});
     clips_.assign(1, 0);
-
-    glUseProgram(gl_->program);
     float sx = view.width != 0 ? 2.0f / view.width : 0,
           sy = view.height != 0 ? 2.0f / view.height : 0;
-    glUniform4f(gl_->viewLocation, sx, sy, -1.0f - view.x * sx, -1.0f - view.y * sy);
+    viewUniform_[0] = sx;
+    viewUniform_[1] = sy;
+    viewUniform_[2] = -1.0f - view.x * sx;
+    viewUniform_[3] = -1.0f - view.y * sy;
+    return true;
+}
+
+int QuadBatch::Issue(const float (&view)[4], std::span<const Vertex2D> vertices,
+                     std::span<const uint16_t> indices, std::span<const DrawRange> ranges) {
+    if (ranges.empty() || !EnsureResources()) return 0;
+    glUseProgram(gl_->program);
+    glUniform4f(gl_->viewLocation, view[0], view[1], view[2], view[3]);
     glBindVertexArray(gl_->vao);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
@@ -130,30 +148,39 @@ bool QuadBatch::Begin(Rect view) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
-    return true;
+    glBindBuffer(GL_ARRAY_BUFFER, gl_->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex2D)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    unsigned boundName = 0;
+    const Rect* boundClip = nullptr;
+    int calls = 0;
+    for (const DrawRange& r : ranges) {
+        if (r.texture != boundName) glBindTexture(GL_TEXTURE_2D, boundName = r.texture);
+        if (!boundClip || !(*boundClip == r.scissor)) SetScissor(*(boundClip = &r.scissor));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.indexCount), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(r.firstIndex * sizeof(uint16_t)));
+        ++calls;
+        stats_.drawCalls++;
+        stats_.triangles += static_cast<int>(r.indexCount / 3);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    return calls;
 }
 
 void QuadBatch::Flush() {
     if (!active_ || ranges_.empty()) return;
-    glUseProgram(gl_->program);
-    glBindVertexArray(gl_->vao);
-    glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, gl_->vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex2D)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)), indices_.data(),
-                 GL_STREAM_DRAW);
-    unsigned boundName = 0;
-    size_t boundClip = SIZE_MAX;
-    for (const Range& r : ranges_) {
-        if (r.name != boundName) glBindTexture(GL_TEXTURE_2D, boundName = r.name);
-        if (r.clip != boundClip) SetScissor(clipHistory_[boundClip = r.clip]);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.indexCount), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(r.firstIndex * sizeof(uint16_t)));
-        stats_.drawCalls++;
-        stats_.triangles += static_cast<int>(r.indexCount / 3);
-    }
+    flushRanges_.clear();
+    for (const Range& r : ranges_)
+        flushRanges_.push_back({r.name, clipHistory_[r.clip], static_cast<uint32_t>(r.firstIndex),
+                                static_cast<uint32_t>(r.indexCount)});
+    if (recording_)
+        recording_->Batch(viewUniform_, vertices_, indices_, flushRanges_);
+    else
+        Issue(viewUniform_, vertices_, indices_, flushRanges_);
     vertices_.clear();
     indices_.clear();
     ranges_.clear();
@@ -162,8 +189,6 @@ void QuadBatch::Flush() {
 void QuadBatch::End() {
     if (!active_) return;
     Flush();
-    glBindVertexArray(0);
-    glDisable(GL_SCISSOR_TEST);
     active_ = false;
 }
 
@@ -198,7 +223,11 @@ void QuadBatch::DrawTriangles(Texture* texture, std::span<const Vertex2D> vertic
             return;
         }
     }
+    // Either would leave every pixel as it is: drawn with straight-alpha blending, a fragment of
+    // alpha 0 changes neither colour nor alpha.
+    if (OutsideClip(vertices) || Invisible(vertices)) return;
     if (!texture) texture = Texture2D::White().get();
+    if (recording_ && texture->HandedOut()) recording_->NoteHandedOutTexture();
     if (vertices_.size() + vertices.size() > kMaxVertices) Flush();
     // Small image textures draw from a shared atlas page, so that many of them share a call.
     std::optional<TextureAtlas::Placement> atlas;
@@ -223,6 +252,26 @@ void QuadBatch::DrawTriangles(Texture* texture, std::span<const Vertex2D> vertic
     }
     for (uint16_t i : indices) indices_.push_back(static_cast<uint16_t>(base + i));
     ranges_.back().indexCount += indices.size();
+}
+
+bool QuadBatch::Invisible(std::span<const Vertex2D> vertices) {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const Vertex2D& v) { return v.color.a == 0; });
+}
+
+bool QuadBatch::OutsideClip(std::span<const Vertex2D> vertices) const {
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const Vertex2D& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    const Rect box = ToPixels({x0, y0, x1 - x0, y1 - y0});
+    // The scissor is the clip rounded to whole pixels: a pixel of slack keeps every edge pixel.
+    const Rect& clip = clipHistory_[clips_.back()];
+    return box.xMax() < clip.xMin() - 1 || box.xMin() > clip.xMax() + 1 ||
+           box.yMax() < clip.yMin() - 1 || box.yMin() > clip.yMax() + 1;
 }
 
 Rect QuadBatch::ToPixels(Rect r) const {

@@ -75,6 +75,11 @@ bool RenderTexture::BindFramebuffer() {
     return true;
 }
 
+unsigned RenderTexture::FramebufferName() {
+    if (!IsCreated() && (!Graphics::HasContext() || !Create())) return 0;
+    return framebuffer_.Get();
+}
+
 Bitmap RenderTexture::ReadPixels() {
     if (!IsCreated()) return {};
     GLint previousFbo = 0;

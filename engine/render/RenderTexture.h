@@ -40,6 +40,8 @@ public:
     [[nodiscard]] unsigned GlName() override;
     // Binds its framebuffer for drawing (creating it on demand); false when it cannot.
     bool BindFramebuffer();
+    // Its framebuffer's GL name (creating it on demand); 0 when it cannot be made.
+    [[nodiscard]] unsigned FramebufferName();
     // Reads the contents back (bottom row first); empty when not created.
     [[nodiscard]] Bitmap ReadPixels();
 

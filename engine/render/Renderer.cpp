@@ -20,6 +20,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
 
 namespace engine {
@@ -115,18 +116,53 @@ void Renderer::RemoveOverlayPass(int id) {
         if (p.id == id) p.fn = nullptr;
 }
 
-bool Renderer::CanDraw() const {
-    return screen_ && Graphics::HasContext();
+void Renderer::SetScreenTarget(std::shared_ptr<RenderTexture> target) {
+    screen_ = std::move(target);
+    windowScreen_ = false;
+    previousValid_ = false;
+}
+
+void Renderer::SetWindowScreen(int drawableWidth, int drawableHeight, Rect letterbox) {
+    screen_.reset();
+    windowScreen_ = true;
+    windowWidth_ = drawableWidth;
+    windowHeight_ = drawableHeight;
+    letterbox_ = letterbox;
+    previousValid_ = false;
+}
+
+bool Renderer::ResolveSurface(Surface& out) {
+    if (!Graphics::HasContext()) return false;
+    if (windowScreen_) {
+        if (windowWidth_ <= 0 || windowHeight_ <= 0) return false;
+        out.framebuffer = 0;
+        out.width = windowWidth_;
+        out.height = windowHeight_;
+        auto x = static_cast<int>(std::lround(letterbox_.x)),
+             y = static_cast<int>(std::lround(letterbox_.y));
+        out.box = {x, y, static_cast<int>(std::lround(letterbox_.xMax())) - x,
+                   static_cast<int>(std::lround(letterbox_.yMax())) - y};
+        return out.box.width > 0 && out.box.height > 0;
+    }
+    if (!screen_) return false;
+    out.framebuffer = screen_->FramebufferName();
+    out.width = screen_->Width();
+    out.height = screen_->Height();
+    out.box = {0, 0, out.width, out.height};
+    return out.framebuffer != 0;
 }
 
 void Renderer::Render() {
     stats_ = {};
     std::vector<Camera*> cameras = Camera::AllCameras();
-    if (CanDraw() && screen_->BindFramebuffer()) {
-        glDisable(GL_SCISSOR_TEST);
-        glViewport(0, 0, screen_->Width(), screen_->Height());
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+    if (ResolveSurface(surface_)) {
+        if (drawnContext_ != Graphics::ContextGeneration()) previousValid_ = false;
+        live_ = false;
+        for (Camera* c : cameras)
+            if (!c->CommandBuffers().empty() || !c->postRender.Empty()) live_ = true;
+        recording_.Reset();
+        batch_->SetRecording(&recording_);
+        ClearScreen();
         std::vector<std::unique_ptr<ParticleDrawable>> particles;
         std::vector<Drawable*> extras;
         for (ParticleSystem* system : ParticleSystem::ActiveSystems())
@@ -138,28 +174,76 @@ void Renderer::Render() {
         for (Ref<Camera>& cam : order)
             if (cam && cam->IsActiveAndEnabled()) DrawCamera(*cam, extras);
         DrawOverlays();
-        gl::CheckErrors("Renderer frame");
+        batch_->SetRecording(nullptr);
+        FinishFrame();
     }
     TrackVisibility(cameras);
     TextCache::Shared().EndFrame();
     TextureAtlas::EndFrame();
 }
 
+void Renderer::ClearScreen() {
+    const Surface& s = surface_;
+    const FrameRecording::Box& b = s.box;
+    recording_.BindFramebuffer(s.framebuffer);
+    recording_.Viewport({0, 0, s.width, s.height});
+    const Color black{0, 0, 0, 1};
+    const FrameRecording::Box bars[] = {{0, 0, b.x, s.height},
+                                        {b.x + b.width, 0, s.width - b.x - b.width, s.height},
+                                        {b.x, 0, b.width, b.y},
+                                        {b.x, b.y + b.height, b.width, s.height - b.y - b.height}};
+    for (const FrameRecording::Box& bar : bars)
+        if (bar.width > 0 && bar.height > 0) recording_.Clear(bar, black);
+    // Dropped again when the first camera clears all of it.
+    recording_.Clear(b, black);
+}
+
+void Renderer::FinishFrame() {
+    const bool changed = live_ || !previousValid_ || recording_.UsesHandedOutTexture() ||
+                         drawnTextures_ != Texture::ContentGeneration() ||
+                         !recording_.SameWorkAs(previous_);
+    if (!changed) return;
+    stats_.drawCalls += recording_.Submit(*batch_);
+    stats_.drawn = true;
+    gl::CheckErrors("Renderer frame");
+    std::swap(previous_, recording_);
+    // Native work may have drawn anything into a live frame.
+    previousValid_ = !live_;
+    drawnTextures_ = Texture::ContentGeneration();
+    drawnContext_ = Graphics::ContextGeneration();
+}
+
+Bitmap Renderer::ReadScreen() {
+    if (!ResolveSurface(surface_)) return {};
+    if (screen_) return screen_->ReadPixels();
+    const FrameRecording::Box& b = surface_.box;
+    Bitmap out(b.width, b.height);
+    GLint previousFbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(b.x, b.y, b.width, b.height, GL_RGBA, GL_UNSIGNED_BYTE, out.Data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
+    return out;
+}
+
 bool Renderer::BindTarget(Camera& camera, Rect& viewport) {
     Rect px = camera.PixelRect();
     if (camera.targetTexture) {
         auto* rt = dynamic_cast<RenderTexture*>(camera.targetTexture.get());
-        if (!rt || !rt->BindFramebuffer()) return false;
+        unsigned framebuffer = rt ? rt->FramebufferName() : 0;
+        if (framebuffer == 0) return false;
+        recording_.BindFramebuffer(framebuffer);
         viewport = px;
         return true;
     }
-    if (!screen_->BindFramebuffer()) return false;
-    // Camera rects are in logical screen pixels; the screen target may be of another size.
-    float sx =
-        static_cast<float>(screen_->Width()) / static_cast<float>(std::max(1, Screen::Width()));
-    float sy =
-        static_cast<float>(screen_->Height()) / static_cast<float>(std::max(1, Screen::Height()));
-    viewport = {px.x * sx, px.y * sy, px.width * sx, px.height * sy};
+    recording_.BindFramebuffer(surface_.framebuffer);
+    // Camera rects are in logical screen pixels; the screen's box may be of another size.
+    const FrameRecording::Box& b = surface_.box;
+    float sx = static_cast<float>(b.width) / static_cast<float>(std::max(1, Screen::Width()));
+    float sy = static_cast<float>(b.height) / static_cast<float>(std::max(1, Screen::Height()));
+    viewport = {static_cast<float>(b.x) + px.x * sx, static_cast<float>(b.y) + px.y * sy,
+                px.width * sx, px.height * sy};
     return true;
 }
 
@@ -168,19 +252,13 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<Drawable*>& extras) 
     Engine::Current().RunGuarded("Camera render", [&] {
         Rect vp;
         if (!BindTarget(camera, vp)) return;
-        auto x = static_cast<GLint>(std::lround(vp.x)), y = static_cast<GLint>(std::lround(vp.y));
-        auto w = static_cast<GLsizei>(std::lround(vp.width)),
-             h = static_cast<GLsizei>(std::lround(vp.height));
+        auto x = static_cast<int>(std::lround(vp.x)), y = static_cast<int>(std::lround(vp.y));
+        auto w = static_cast<int>(std::lround(vp.width)),
+             h = static_cast<int>(std::lround(vp.height));
         if (w <= 0 || h <= 0) return;
-        glViewport(x, y, w, h);
-        if (camera.clearFlags == CameraClearFlags::SolidColor) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(x, y, w, h);
-            const Color& c = camera.backgroundColor;
-            glClearColor(c.r, c.g, c.b, c.a);
-            glClear(GL_COLOR_BUFFER_BIT);
-            glDisable(GL_SCISSOR_TEST);
-        }
+        recording_.Viewport({x, y, w, h});
+        if (camera.clearFlags == CameraClearFlags::SolidColor)
+            recording_.Clear({x, y, w, h}, camera.backgroundColor);
         std::vector<SortEntry> seen;
         auto consider = [&](Drawable* d) {
             if (CameraSees(camera, *d))
@@ -193,16 +271,23 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<Drawable*>& extras) 
             for (const SortEntry& e : seen) e.drawable->Draw(*batch_, camera);
             batch_->End();
             stats_.drawablesDrawn += static_cast<int>(seen.size());
-            stats_.drawCalls += batch_->GetStats().drawCalls;
-            batch_->ResetStats();
         }
         stats_.camerasDrawn++;
     });
-    if (!alive) return;
+    if (alive) RunCameraCallbacks(camera);
+}
+
+void Renderer::RunCameraCallbacks(Camera& camera) {
+    Ref<Camera> alive(&camera);
+    // A camera's own native work needs its drawing in GL first, and every frame drawn.
+    if (!camera.CommandBuffers().empty() || !camera.postRender.Empty()) live_ = true;
+    if (live_) stats_.drawCalls += recording_.Submit(*batch_);
     // Native code may change any GL state; the next camera and the overlays set theirs again.
     auto buffers = camera.CommandBuffers();
-    for (auto& [when, buffer] : buffers)
+    for (auto& entry : buffers) {
+        std::shared_ptr<CommandBuffer> buffer = entry.second;
         if (buffer) Engine::Current().RunGuarded("Command buffer", [&] { buffer->Execute(); });
+    }
     if (!alive) return;
     Engine::Current().RunGuarded("Camera postRender", [&] { camera.postRender.Invoke(&camera); });
     if (!alive) return;
@@ -212,8 +297,9 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<Drawable*>& extras) 
 
 void Renderer::DrawOverlays() {
     std::erase_if(passes_, [](const Pass& p) { return !p.fn; });
-    if (passes_.empty() || !screen_->BindFramebuffer()) return;
-    glViewport(0, 0, screen_->Width(), screen_->Height());
+    if (passes_.empty()) return;
+    recording_.BindFramebuffer(surface_.framebuffer);
+    recording_.Viewport(surface_.box);
     const Rect screen{0, 0, static_cast<float>(Screen::Width()),
                       static_cast<float>(Screen::Height())};
     std::vector<Pass> run = passes_;  // a pass may add or remove passes
@@ -221,8 +307,6 @@ void Renderer::DrawOverlays() {
         if (!batch_->Begin(screen)) return;
         Engine::Current().RunGuarded("Overlay pass", [&] { p.fn(*batch_); });
         batch_->End();
-        stats_.drawCalls += batch_->GetStats().drawCalls;
-        batch_->ResetStats();
     }
 }
 

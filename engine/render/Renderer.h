@@ -3,7 +3,7 @@
 // Of() installs it (and its render-phase hook) on first use, which registering any drawable does.
 //
 // A frame, in order:
-//   1. The screen target is cleared to black.
+//   1. The screen is cleared to black (a window's letterbox bars included).
 //   2. Each enabled camera in ascending depth: its target (a RenderTexture, or the screen) gets
 //      its pixel rect as viewport and is cleared as its clear flags say; the drawables it sees are
 //      drawn (with the particles of every active particle system, see ParticleSystemRenderer) by
@@ -16,11 +16,21 @@
 //      the texture atlas age.
 // Without a screen target or a graphics context (headless runs) nothing is drawn and steps 2-3
 // are skipped, but visibility is still tracked against the cameras. Main thread only.
+//
+// Steps 1-3 are recorded (FrameRecording) and reach GL only when the frame would change the
+// picture: when its GL work differs from the last drawn frame's, a texture's contents changed
+// since (Texture::ContentGeneration), it draws a texture handed out to native code, the screen
+// target changed, Invalidate was called (a window exposed or resized), or a camera has command
+// buffers or postRender subscribers (such frames are always drawn, each camera's drawing reaching
+// GL before its callbacks run). An unchanged frame issues no GL work and its LastFrame().drawn is
+// false, so the platform presents nothing; callbacks still run after each camera, every frame.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/FrameRecording.h"
 
 namespace engine {
 
@@ -42,10 +52,19 @@ public:
     // The current engine's renderer; null without an engine.
     static Renderer* Current();
 
-    // Where the screen's pixels go (the platform's window or offscreen target). The logical
-    // screen (Screen::Width x Height) is scaled onto it.
-    void SetScreenTarget(std::shared_ptr<RenderTexture> target) { screen_ = std::move(target); }
+    // Where the screen's pixels go: an offscreen texture; the logical screen (Screen::Width x
+    // Height) is scaled onto all of it. Null draws nothing.
+    void SetScreenTarget(std::shared_ptr<RenderTexture> target);
+    // The offscreen screen target; null while drawing into a window.
     [[nodiscard]] const std::shared_ptr<RenderTexture>& ScreenTarget() const { return screen_; }
+    // Draws straight into the window's framebuffer (GL name 0) of drawableWidth x drawableHeight
+    // pixels: the logical screen fills `letterbox` (bottom-left origin); the bars are cleared.
+    void SetWindowScreen(int drawableWidth, int drawableHeight, Rect letterbox);
+    // The next frame is drawn whatever it shows (the window's contents were lost or resized).
+    void Invalidate() { previousValid_ = false; }
+    // The screen's pixels as last drawn (bottom row first): the whole offscreen target, or the
+    // window's letterbox area; empty without a screen or a context.
+    [[nodiscard]] Bitmap ReadScreen();
 
     // A pass drawn after the cameras in screen pixels, lowest order first (ties in adding order).
     using OverlayPass = std::function<void(QuadBatch&)>;
@@ -58,7 +77,8 @@ public:
     struct FrameStats {
         int camerasDrawn = 0;
         int drawablesDrawn = 0;
-        int drawCalls = 0;
+        int drawCalls = 0;   // GL draw calls issued
+        bool drawn = false;  // the frame's GL work was issued (false: the picture is unchanged)
     };
     [[nodiscard]] FrameStats LastFrame() const { return stats_; }
 
@@ -68,14 +88,32 @@ private:
         int order;
         OverlayPass fn;
     };
-    bool CanDraw() const;
+    // Where the screen is drawn this frame.
+    struct Surface {
+        unsigned framebuffer = 0;
+        int width = 0, height = 0;  // the whole framebuffer
+        FrameRecording::Box box;    // the logical screen's part of it
+    };
+    bool ResolveSurface(Surface& out);
+    void ClearScreen();
     void DrawCamera(Camera& camera, const std::vector<Drawable*>& extras);
+    void RunCameraCallbacks(Camera& camera);
     bool BindTarget(Camera& camera, Rect& viewport);
     void DrawOverlays();
+    void FinishFrame();
     void TrackVisibility(const std::vector<Camera*>& cameras);
 
     std::shared_ptr<RenderTexture> screen_;
+    bool windowScreen_ = false;
+    int windowWidth_ = 0, windowHeight_ = 0;
+    Rect letterbox_;
+    Surface surface_;
     std::unique_ptr<QuadBatch> batch_;
+    FrameRecording recording_, previous_;
+    bool previousValid_ = false;
+    bool live_ = false;  // this frame runs per-camera native work: drawn, and drawn in order
+    uint64_t drawnTextures_ = 0;
+    uint64_t drawnContext_ = 0;
     std::vector<Pass> passes_;
     int nextPassId_ = 1;
     FrameStats stats_;

@@ -4,6 +4,17 @@
 #include "engine/render/Graphics.h"
 
 namespace engine {
+namespace {
+uint64_t contentGeneration = 0;
+}  // namespace
+
+uint64_t Texture::ContentGeneration() {
+    return contentGeneration;
+}
+
+void Texture::NoteContentChanged() {
+    ++contentGeneration;
+}
 
 void Texture::ApplySampling(bool force) {
     if (force || appliedFilter_ != filterMode) {
@@ -33,6 +44,7 @@ unsigned GlObject::Make() {
     switch (kind_) {
         case Kind::Texture:
             glGenTextures(1, &n);
+            Texture::NoteContentChanged();
             break;
         case Kind::Framebuffer:
             glGenFramebuffers(1, &n);

@@ -22,9 +22,18 @@ public:
     // or when the texture has nothing to show.
     [[nodiscard]] virtual unsigned GlName() = 0;
     // The GL texture name as the integer pointer native code expects; null when there is none.
+    // Native code may write a handed-out texture at any moment, so from then on every frame that
+    // draws it is drawn (see Renderer).
     [[nodiscard]] void* GetNativeTexturePtr() {
+        handedOut_ = true;
         return reinterpret_cast<void*>(static_cast<uintptr_t>(GlName()));
     }
+    [[nodiscard]] bool HandedOut() const { return handedOut_; }
+
+    // Moves whenever the contents of any texture on GL change (an upload, new storage): a frame
+    // that draws the same geometry as the last one still differs when this moved.
+    [[nodiscard]] static uint64_t ContentGeneration();
+    static void NoteContentChanged();
 
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Clamp;
@@ -34,6 +43,7 @@ protected:
     void ApplySampling(bool force);
 
 private:
+    bool handedOut_ = false;
     FilterMode appliedFilter_ = FilterMode::Bilinear;
     WrapMode appliedWrap_ = WrapMode::Clamp;
 };

@@ -83,6 +83,7 @@ unsigned Texture2D::GlName() {
         }
         dirty_ = false;
         ++uploads_;
+        NoteContentChanged();
     }
     return name;
 }

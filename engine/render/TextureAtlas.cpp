@@ -111,6 +111,7 @@ void Upload(Page& page, const Entry& e, const Bitmap& pixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, e.x - kPad, e.y - kPad, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE,
                     padded.data());
+    Texture::NoteContentChanged();
 }
 
 std::optional<Entry> Allocate(State& s, int w, int h) {

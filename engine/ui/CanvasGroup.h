@@ -10,6 +10,9 @@ namespace engine {
 
 class CanvasGroup : public Component, public IFadeable {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;

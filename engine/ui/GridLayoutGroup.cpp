@@ -55,14 +55,17 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     SetLayoutInputForAxis(h, h, -1, 1);
 }
 
+// Both passes place every cell from the group's current rectangle: the vertical pass, which runs
+// last, decides, and a cell the horizontal pass already put where it ends up is not touched again.
 void GridLayoutGroup::SetLayoutHorizontal() {
-    for (RectTransform* child : RectChildren()) {
-        SetChildAlongAxis(child, 0, 0, cellSize.x);
-        SetChildAlongAxis(child, 1, 0, cellSize.y);
-    }
+    PlaceCells();
 }
 
 void GridLayoutGroup::SetLayoutVertical() {
+    PlaceCells();
+}
+
+void GridLayoutGroup::PlaceCells() {
     const auto& children = RectChildren();
     int count = static_cast<int>(children.size());
     if (count == 0) return;

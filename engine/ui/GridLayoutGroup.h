@@ -28,6 +28,7 @@ public:
 
 private:
     [[nodiscard]] int FittingCells(int axis) const;
+    void PlaceCells();
 };
 
 }  // namespace engine

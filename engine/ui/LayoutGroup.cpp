@@ -16,8 +16,10 @@ RectTransform* LayoutGroup::GetRectTransform() const {
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
+    // A child is active in the hierarchy exactly when it is active itself under an active group.
+    if (!GetSceneObject()->ActiveInHierarchy()) return;
     for (auto& child : GetSceneObject()->Children()) {
-        if (!child->ActiveInHierarchy()) continue;
+        if (!child->ActiveSelf() || !child->IsAlive()) continue;
         auto* rt = dynamic_cast<RectTransform*>(child->GetTransform());
         if (rt && !LayoutUtility::IgnoresLayout(rt)) children_.push_back(rt);
     }
@@ -45,7 +47,17 @@ float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
     if (!child) return;
-    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectEdge::Left : RectEdge::Top, pos, size);
+    // A child already placed there is left alone: setting it again would only recompute it and
+    // every rectangle below it to the same values.
+    const bool top = axis == 1;
+    const float anchor = top ? 1.0f : 0.0f;
+    const float pivot = top ? child->Pivot().y : child->Pivot().x;
+    const float anchored = top ? -pos - size * (1 - pivot) : pos + size * pivot;
+    auto on = [axis](Vec2 v) { return axis == 0 ? v.x : v.y; };
+    if (on(child->AnchorMin()) == anchor && on(child->AnchorMax()) == anchor &&
+        on(child->SizeDelta()) == size && on(child->AnchoredPosition()) == anchored)
+        return;
+    child->SetInsetAndSizeFromParentEdge(top ? RectEdge::Top : RectEdge::Left, pos, size);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {

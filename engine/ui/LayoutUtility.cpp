@@ -14,7 +14,7 @@ float Property(const RectTransform* rect, F&& get) {
     float value = 0;
     int best = -1 << 30;
     for (auto& c : rect->GetSceneObject()->Components()) {
-        if (!c->IsAlive() || !c->Enabled()) continue;
+        if (!c->IsAlive() || !c->Enabled() || !(UiKindsOf(c.get()) & kUiLayoutElement)) continue;
         ILayoutElement* e = UiRolesOf(c.get()).element;
         if (!e) continue;
         float v = get(*e);
@@ -52,7 +52,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
     if (!rect) return true;
     for (auto& c : rect->GetSceneObject()->Components()) {
-        if (!c->IsAlive() || !c->Enabled()) continue;
+        if (!c->IsAlive() || !c->Enabled() || !(UiKindsOf(c.get()) & kUiLayoutIgnorer)) continue;
         ILayoutIgnorer* i = UiRolesOf(c.get()).ignorer;
         if (i && i->IgnoreLayout() && c->IsActiveAndEnabled()) return true;
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Renderer.h"
@@ -145,8 +146,7 @@ TEST_F(WindowedTest, RunsFramesIntoTheWindowAndQuitsAtTheEnd) {
         EXPECT_TRUE(Graphics::HasContext());
         cam = MakeCamera(harness_, 5, {0, 1, 0, 1});
         cam->postRender.Subscribe([&](Camera*) {
-            seen.push_back(
-                Renderer::Of(harness_.GetEngine()).ScreenTarget()->ReadPixels().At(36, 64));
+            seen.push_back(Renderer::Of(harness_.GetEngine()).ReadScreen().At(36, 64));
         });
     };
     ASSERT_EQ(Platform::RunWindowed(harness_.GetEngine(), small_, onReady, 4), 0);
@@ -155,6 +155,32 @@ TEST_F(WindowedTest, RunsFramesIntoTheWindowAndQuitsAtTheEnd) {
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen.back(), (Rgba8{0, 255, 0, 255}));
     EXPECT_FALSE(Graphics::HasContext());
+}
+
+// A window wider than the logical screen's aspect: the frame goes straight into the window's
+// framebuffer, centred between black bars.
+TEST_F(WindowedTest, DrawsStraightIntoTheWindowBetweenBlackBars) {
+    harness_.GetEngine().targetFrameRate = -1;
+    std::vector<Rgba8> bar, middle;
+    auto onReady = [&] {
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 128, 128);
+        Camera* cam = MakeCamera(harness_, 5, {0, 1, 0, 1});
+        cam->postRender.Subscribe([&](Camera*) {
+            int w = 0, h = 0;
+            SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &w, &h);
+            if (w != 128) return;  // not resized yet
+            Rgba8 p[2];
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glReadPixels(5, 64, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &p[0]);
+            glReadPixels(64, 64, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &p[1]);
+            bar.push_back(p[0]);
+            middle.push_back(p[1]);
+        });
+    };
+    ASSERT_EQ(Platform::RunWindowed(harness_.GetEngine(), small_, onReady, 4), 0);
+    ASSERT_FALSE(bar.empty()) << "the window never took its new size";
+    EXPECT_EQ(bar.back(), (Rgba8{0, 0, 0, 255}));
+    EXPECT_EQ(middle.back(), (Rgba8{0, 255, 0, 255}));
 }
 
 TEST_F(WindowedTest, ClosingTheWindowQuitsBeforeTheNextFrame) {

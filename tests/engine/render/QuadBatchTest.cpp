@@ -231,5 +231,41 @@ TEST_F(QuadBatchTest, TrianglesWithAnOutOfRangeIndexAreSkipped) {
     EXPECT_TRUE(Near(Read().At(5, 5), kBlack));
 }
 
+// Triangles that would change no pixel issue no draw; anything reaching a visible pixel draws.
+TEST_F(QuadBatchTest, LeavesOutOnlyWhatWouldChangeNoPixel) {
+    struct Case {
+        const char* name;
+        Rect quad;
+        float alpha;
+        bool clipped;  // drawn inside a clip of the left half
+        int expectedCalls;
+        int probeX;  // a pixel column the quad reaches (row 32), or -1
+    };
+    const Case cases[] = {
+        {"fully transparent", {0, 0, 64, 64}, 0, false, 0, -1},
+        {"nearly transparent", {0, 0, 64, 64}, 0.02f, false, 1, 10},
+        {"beyond the viewport", {70, 0, 10, 64}, 1, false, 0, -1},
+        {"outside the clip", {40, 0, 20, 64}, 1, true, 0, -1},
+        {"a sliver inside the viewport", {63.4f, 0, 10, 64}, 1, false, 1, 63},
+        {"a sliver inside the clip", {31.4f, 0, 10, 64}, 1, true, 1, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        QuadBatch batch;
+        ASSERT_TRUE(batch.Begin({0, 0, 64, 64}));
+        if (c.clipped) batch.PushClip({0, 0, 32, 64});
+        batch.DrawQuad(nullptr, {}, c.quad, {0, 0, 1, 1}, {1, 1, 1, c.alpha});
+        batch.End();
+        EXPECT_EQ(batch.GetStats().drawCalls, c.expectedCalls);
+        Bitmap pixels = Read();
+        if (c.probeX >= 0)
+            EXPECT_FALSE(Near(pixels.At(c.probeX, 32), kBlack));
+        else
+            for (int x : {0, 31, 40, 63}) EXPECT_TRUE(Near(pixels.At(x, 32), kBlack)) << x;
+    }
+}
+
 }  // namespace
 }  // namespace engine::test
