@@ -98,7 +98,10 @@ public:
 
     [[nodiscard]] bool Drawn() const { return context != nullptr; }
 
+    // One frame; a drawn one is drawn whole even when nothing on screen changed (an idle frame
+    // is skipped by the renderer and would time nothing).
     void Frame() {
+        if (context) engine::Renderer::Of(harness->GetEngine()).Invalidate();
         harness->Step();
         if (context) glFinish();
     }
