@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchLevels.h"
 #include "app/boot/AppScenes.h"
 #include "app/game/bubbles/Falling.h"
 #include "app/game/gameplay/GameLogic.h"
@@ -240,24 +241,6 @@ bool Resolving() {
     return false;
 }
 
-// The shipped level with the most bubbles on its board.
-int FullestLevel() {
-    int best = 1;
-    size_t most = 0;
-    for (int n = 1;; ++n) {
-        const std::shared_ptr<game::LevelInfo> info = game::FileUtils::LoadLevel(n);
-        if (!info) break;
-        size_t tiles = 0;
-        for (int r = 0; r < info->Rows; ++r)
-            for (int c = 0; c < info->Columns; ++c) tiles += info->TileAt(r, c) != nullptr;
-        if (tiles > most) {
-            most = tiles;
-            best = n;
-        }
-    }
-    return best;
-}
-
 // The fullest level with the energy bubble shot straight up into the board; counts the frames
 // from the first pop until the board has settled (at most 360).
 Scenario Cascade() {
@@ -266,7 +249,7 @@ Scenario Cascade() {
     };
     auto state = std::make_shared<State>();
     return {[](engine::testing::Harness& h) {
-                static const int level = FullestLevel();
+                static const int level = bench::FullestLevel();
                 h.Prefs().SetInt("last_selected_level", level);
                 h.Prefs().SetInt("button_controls", 0);
                 h.Prefs().SetInt("zoom_controls", 0);

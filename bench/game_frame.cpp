@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchLevels.h"
 #include "app/game/bubbles/Bubble.h"
 #include "app/game/bubbles/Falling.h"
 #include "app/game/gameplay/GameConfiguration.h"
@@ -51,24 +52,6 @@ constexpr int ScreenWidth = 720;
 constexpr int ScreenHeight = 1280;
 constexpr int MaxCascadeFrames = 360;
 
-// The shipped level with the most tiles on its board.
-int FullestLevel() {
-    int best = 1;
-    size_t most = 0;
-    for (int n = 1;; ++n) {
-        const std::shared_ptr<game::LevelInfo> info = game::FileUtils::LoadLevel(n);
-        if (!info) break;
-        size_t tiles = 0;
-        for (int r = 0; r < info->Rows; ++r)
-            for (int c = 0; c < info->Columns; ++c) tiles += info->TileAt(r, c) != nullptr;
-        if (tiles > most) {
-            most = tiles;
-            best = n;
-        }
-    }
-    return best;
-}
-
 class GameBench {
 public:
     struct Choice {
@@ -87,7 +70,7 @@ public:
         if (context) engine::Renderer::Of(harness->GetEngine()).SetScreenTarget(context->Target());
         engine::RegisterMediaLoaders();
         game::GameScreenScene::Register(harness->GetEngine());
-        level = FullestLevel();
+        level = bench::FullestLevel();
     }
     ~GameBench() {
         harness.reset();
