@@ -1,12 +1,16 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Gl.h"
@@ -181,6 +185,70 @@ TEST_F(WindowedTest, DrawsStraightIntoTheWindowBetweenBlackBars) {
     ASSERT_FALSE(bar.empty()) << "the window never took its new size";
     EXPECT_EQ(bar.back(), (Rgba8{0, 0, 0, 255}));
     EXPECT_EQ(middle.back(), (Rgba8{0, 255, 0, 255}));
+}
+
+// Start-up timing (bench/startup): with ZANTH_STARTUP_CLOCK set, the first frame presented after
+// the scenes settled is logged once. A scene that loads another during its first frame (as the main
+// menu loads its map) is not complete in that frame; without the variable nothing is logged.
+class SceneLoader : public Component {
+public:
+    LogCapture* log = nullptr;
+    Camera* camera = nullptr;
+    std::vector<bool> loggedBeforeUpdate;
+
+protected:
+    void Update() override {
+        loggedBeforeUpdate.push_back(log->Contains("Startup: first frame presented"));
+        if (loggedBeforeUpdate.size() == 1)
+            Engine::Current().Scenes().LoadScene("Map", LoadSceneMode::Additive);
+        // A new colour each frame, so every frame is drawn and presented.
+        camera->backgroundColor = {0, 0, static_cast<float>(loggedBeforeUpdate.size()) / 8, 1};
+    }
+};
+
+class StartupTimingTest : public WindowedTest {
+protected:
+    // Runs four frames of a "Menu" scene whose first frame loads a "Map" scene; returns, for each
+    // frame, whether the start-up line had been logged before it, and the count of such lines.
+    std::vector<bool> Run(bool timed, int* lines) {
+        harness_.GetEngine().targetFrameRate = -1;
+        SceneLoader* loader = nullptr;
+        harness_.RegisterScene("Map", [](Scene& s) { s.CreateObject("map"); });
+        harness_.RegisterScene("Menu", [&](Scene& s) {
+            loader = s.CreateObject("loader")->AddComponent<SceneLoader>();
+        });
+        if (timed) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            setenv("ZANTH_STARTUP_CLOCK", std::to_string(now.tv_sec * 1000000000LL).c_str(), 1);
+        }
+        LogCapture log;
+        auto onReady = [&] {
+            Camera* cam = MakeCamera(harness_, 5, {0, 0, 0, 1});
+            harness_.GetEngine().Scenes().LoadScene("Menu", LoadSceneMode::Additive);
+            if (!loader) return;
+            loader->log = &log;
+            loader->camera = cam;
+        };
+        const int code = Platform::RunWindowed(harness_.GetEngine(), small_, onReady, 4);
+        unsetenv("ZANTH_STARTUP_CLOCK");
+        EXPECT_EQ(code, 0);
+        *lines = log.Count("Startup: first frame presented");
+        return loader ? loader->loggedBeforeUpdate : std::vector<bool>{};
+    }
+};
+
+TEST_F(StartupTimingTest, LogsTheFirstCompleteFrameOnceWhenAsked) {
+    int lines = 0;
+    // The first frame loaded the map: only the second, drawn after it, is complete.
+    EXPECT_EQ(Run(true, &lines), (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(StartupTimingTest, LogsNothingWithoutTheClock) {
+    int lines = -1;
+    EXPECT_EQ(Run(false, &lines), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(lines, 0);
 }
 
 TEST_F(WindowedTest, ClosingTheWindowQuitsBeforeTheNextFrame) {
