@@ -1,6 +1,7 @@
 #include "app/game/common/AnimatedButton.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
 
 namespace game {
@@ -35,6 +36,25 @@ engine::Routine AnimatedButton::RunActionLater() {
 engine::Routine AnimatedButton::UnblockLater() {
     co_await engine::WaitForSeconds(BlockDuration);
     blockInput = false;
+}
+
+std::shared_ptr<const engine::AnimatorController> AnimatedButton::DipAnimation() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        engine::AnimatorState normal;
+        normal.name = "Normal";
+        normal.length = 1;
+        normal.loop = true;
+        engine::AnimatorState pressed;
+        pressed.name = "Pressed";
+        pressed.length = 0.2f;
+        pressed.scale = {{0, 1}, {0.4f, 0.9f}, {1, 1}};
+        c->AddState(normal).AddState(pressed);
+        c->AddAnyStateTrigger(PressedTrigger, "Pressed");
+        c->AddExitTransition("Pressed", "Normal");
+        return std::shared_ptr<const engine::AnimatorController>(std::move(c));
+    }();
+    return controller;
 }
 
 }  // namespace game

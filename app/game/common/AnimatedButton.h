@@ -8,8 +8,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 
+#include <memory>
+
 namespace engine {
 class Animator;
+class AnimatorController;
 }
 
 namespace game {
@@ -20,6 +23,9 @@ public:
     // Seconds from an accepted press to the action, and to the next press it accepts.
     static constexpr float ActionDelay = 0.1f;
     static constexpr float BlockDuration = 0.5f;
+
+    // The shell's buttons' press: they dip to 90% on the "Pressed" trigger and come back.
+    [[nodiscard]] static std::shared_ptr<const engine::AnimatorController> DipAnimation();
 
     bool Interactable = true;
     // The action, bound by the scene.

@@ -44,26 +44,6 @@ engine::Image* Picture(RectTransform* rect, std::shared_ptr<engine::Sprite> spri
     return image;
 }
 
-// Buttons dip on their "Pressed" trigger.
-std::shared_ptr<const engine::AnimatorController> PressAnimation() {
-    static const auto controller = [] {
-        auto c = std::make_shared<engine::AnimatorController>();
-        engine::AnimatorState normal;
-        normal.name = "Normal";
-        normal.length = 1;
-        normal.loop = true;
-        engine::AnimatorState pressed;
-        pressed.name = "Pressed";
-        pressed.length = 0.2f;
-        pressed.scale = {{0, 1}, {0.4f, 0.9f}, {1, 1}};
-        c->AddState(normal).AddState(pressed);
-        c->AddAnyStateTrigger(game::AnimatedButton::PressedTrigger, "Pressed");
-        c->AddExitTransition("Pressed", "Normal");
-        return std::shared_ptr<const engine::AnimatorController>(std::move(c));
-    }();
-    return controller;
-}
-
 // A rounded, captioned button whose press runs `action` on `target` while that lives.
 template <class T>
 game::AnimatedButton* Button(const std::string& name, engine::Transform* parent, Vec2 size,
@@ -77,7 +57,7 @@ game::AnimatedButton* Button(const std::string& name, engine::Transform* parent,
         true);
     image->preserveAspect = false;
     engine::UiBuilder::AddLabel(rect, caption, fontSize, Color::White(), true);
-    rect->GetSceneObject()->AddComponent<engine::Animator>()->controller = PressAnimation();
+    rect->GetSceneObject()->AddComponent<engine::Animator>()->controller = game::AnimatedButton::DipAnimation();
     auto* button = rect->GetSceneObject()->AddComponent<game::AnimatedButton>();
     button->onClick.Subscribe([ref = engine::Ref<T>(target), action] {
         if (T* t = ref.Get()) (t->*action)();

@@ -20,26 +20,6 @@
 namespace shell::OnboardingParts {
 namespace {
 
-// Buttons dip on their "Pressed" trigger.
-std::shared_ptr<const engine::AnimatorController> PressAnimation() {
-    static const auto controller = [] {
-        auto c = std::make_shared<engine::AnimatorController>();
-        engine::AnimatorState normal;
-        normal.name = "Normal";
-        normal.length = 1;
-        normal.loop = true;
-        engine::AnimatorState pressed;
-        pressed.name = "Pressed";
-        pressed.length = 0.2f;
-        pressed.scale = {{0, 1}, {0.4f, 0.9f}, {1, 1}};
-        c->AddState(normal).AddState(pressed);
-        c->AddAnyStateTrigger(game::AnimatedButton::PressedTrigger, "Pressed");
-        c->AddExitTransition("Pressed", "Normal");
-        return std::shared_ptr<const engine::AnimatorController>(std::move(c));
-    }();
-    return controller;
-}
-
 std::shared_ptr<engine::Sprite> Rounded(engine::Vec2 size, float radius, engine::Color fill,
                                         engine::Color edge, int edgeWidth) {
     return game::PopupSprites::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y),
@@ -96,7 +76,7 @@ game::AnimatedButton* Button(const std::string& name, engine::Transform* parent,
     if (!caption.empty())
         Text("Caption", rect, size, {}, caption, fontSize, engine::Color::White(), true);
     engine::SceneObject* object = rect->GetSceneObject();
-    object->AddComponent<engine::Animator>()->controller = PressAnimation();
+    object->AddComponent<engine::Animator>()->controller = game::AnimatedButton::DipAnimation();
     auto* button = object->AddComponent<game::AnimatedButton>();
     button->onClick.Subscribe(std::move(action));
     return button;
