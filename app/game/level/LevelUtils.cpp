@@ -119,7 +119,7 @@ enum class CellState : uint8_t {};
 // every bubble a walk meets lies in the cell its Row and Column name, which the game keeps true:
 // distinct cells then hold distinct bubbles. The walks check it for each bubble they meet and fall
 // back to marking bubbles when it fails. Each slot has a one-byte state, whose meaning is the
-// walk's own, and the bubble read there; clearing a board's states writes a few hundred bytes.
+// walk's own, and the bubble read there; a walk sets the states it reads before reading them.
 class CellGrid {
 public:
     // Lays the slots out for the level's Tiles; the states are left as they are.
@@ -132,8 +132,6 @@ public:
         pitch_ = columns + 2;
         states_.assign((rows_ + 2) * pitch_, CellState{0});
         bubbles_.assign(states_.size(), nullptr);
-        rowCells_.assign(rows_, nullptr);
-        rowWidths_.assign(rows_, kRowNotRead);
         const auto pitch = static_cast<ptrdiff_t>(pitch_);
         for (int parity = 0; parity < 2; ++parity) {
             const auto& offsets = Offsets(parity);
@@ -141,26 +139,20 @@ public:
                 steps_[parity][k] = offsets[k].first * pitch + offsets[k].second;
         }
     }
-    // Sets every state to 0 and forgets the rows read by Tile.
-    void ClearStates() {
-        std::fill(states_.begin(), states_.end(), CellState{0});
-        std::fill(rowWidths_.begin(), rowWidths_.end(), kRowNotRead);
-    }
-    // What level.GetTile(row, column) gives, for a slot of this layout, with each row's bounds
-    // worked out once per walk: the same rule (rows 0 to Rows - 1, columns inside the row's width
-    // and inside Tiles), without a call per cell.
-    [[nodiscard]] Bubble* Tile(const Level& level, int row, int column) {
-        if (row < 0 || column < 0 || static_cast<size_t>(row) >= rows_) return nullptr;
-        const auto r = static_cast<size_t>(row);
-        if (rowWidths_[r] == kRowNotRead) {
-            const auto& tiles = level.Tiles[r];
-            rowCells_[r] = tiles.data();
-            rowWidths_[r] =
-                row < level.Rows
-                    ? std::max(std::min(static_cast<int>(tiles.size()), level.RowWidth(row)), 0)
-                    : 0;
-        }
-        return column < rowWidths_[r] ? rowCells_[r][column].Get() : nullptr;
+    // Clears one row of slots (-1 to Rows, the border cells included) for a walk that reads cells
+    // as it meets them: 0 in each slot whose cell GetTile reads, `outside` in the others (the
+    // border, cells past the row's width, rows past Rows). Such a walk needs no bounds check of its
+    // own, as each slot in state 0 has its cell in Tiles; rows are cleared as the walk comes near,
+    // so that a small group costs a few rows.
+    void ReadyRow(const Level& level, int row, CellState outside) {
+        CellState* const states = states_.data() + Index(row, -1);
+        std::fill(states, states + pitch_, outside);
+        if (row < 0 || static_cast<size_t>(row) >= rows_ || row >= level.Rows) return;
+        const int width = std::max(
+            std::min(static_cast<int>(level.Tiles[static_cast<size_t>(row)].size()),
+                     level.RowWidth(row)),
+            0);
+        std::fill(states + 1, states + 1 + width, CellState{0});
     }
     // The slot of a cell of Tiles or of the border round it (row -1 to Rows, column -1 to the
     // widest row's width).
@@ -174,12 +166,8 @@ public:
     [[nodiscard]] const std::array<std::array<ptrdiff_t, 6>, 2>& Steps() const { return steps_; }
 
 private:
-    static constexpr int kRowNotRead = -1;
-
     std::vector<CellState> states_;
     std::vector<Bubble*> bubbles_;
-    std::vector<const engine::Ref<Bubble>*> rowCells_;
-    std::vector<int> rowWidths_;
     size_t rows_ = 0;
     size_t columns_ = 0;
     size_t pitch_ = 2;
@@ -192,7 +180,6 @@ private:
 struct CellVisit {
     size_t index;
     int row;
-    int column;
     unsigned pending;
 };
 
@@ -226,6 +213,33 @@ void SameColourNeighbours(const Level& level, const ColorBubble& b, MatchVisit& 
     }
 }
 
+// The same-colour walk's next cell: the first neighbour still listed in `pending` (for the visit
+// at index in the row) and not marked since it was listed, with that visit pushed, else the same
+// for the visits below it on the stack, each popped once it lists none. The cell is left in index
+// and row; false when the stack is empty.
+template <CellState Marked>
+bool NextCell(const CellState* states, const std::array<std::array<ptrdiff_t, 6>, 2>& steps,
+              std::vector<CellVisit>& visits, size_t& index, int& row, unsigned pending) {
+    for (;;) {
+        while (pending != 0) {
+            const auto k = static_cast<size_t>(std::countr_zero(pending));
+            pending &= pending - 1;
+            const size_t n = index + static_cast<size_t>(steps[Parity(row)][k]);
+            if (states[n] == Marked) continue;
+            visits.push_back({index, row, pending});
+            index = n;
+            row += Offsets(row)[k].first;
+            return true;
+        }
+        if (visits.empty()) return false;
+        const CellVisit& top = visits.back();
+        index = top.index;
+        row = top.row;
+        pending = top.pending;
+        visits.pop_back();
+    }
+}
+
 // GetMatches over cells, into s.found; false when a bubble it met breaks the cell invariant.
 bool MatchesOverCells(const Level& level, ColorBubble& start, Scratch& s) {
     if (level.GetTile(start.Row, start.Column) != &start) return false;
@@ -233,7 +247,6 @@ bool MatchesOverCells(const Level& level, ColorBubble& start, Scratch& s) {
     constexpr CellState kUnread{0}, kOther{1}, kSame{2}, kSameMarked{3};
     CellGrid& grid = s.cells;
     grid.Prepare(level);
-    grid.ClearStates();
     // Locals, so that the loop keeps them in registers across its stores.
     CellState* const states = grid.States();
     Bubble** const bubbles = grid.Bubbles();
@@ -245,74 +258,48 @@ bool MatchesOverCells(const Level& level, ColorBubble& start, Scratch& s) {
     const ColorBubbleType type = start.Type;
 
     const size_t first = grid.Index(start.Row, start.Column);  // GetTile found it in Tiles
+    // The rows cleared so far, lowest and highest: a band, as each visit lies a row at most from
+    // the one it came from, and the rows next to every visit are cleared when it begins.
+    int lowestReady = start.Row - 1;
+    int highestReady = start.Row + 1;
+    for (int r = lowestReady; r <= highestReady; ++r) grid.ReadyRow(level, r, kOther);
     bubbles[first] = &start;
     states[first] = kSame;
-    // The cell whose visit begins next, if any.
-    bool beginNext = true;
-    // Whether the visit on top has been left for another since its neighbours were listed.
-    bool resumed = false;
     size_t index = first;
     int row = start.Row;
-    int column = start.Column;
     for (;;) {
-        if (beginNext) {
-            beginNext = false;
-            const auto& offsets = Offsets(row);
-            const auto& step = steps[Parity(row)];
-            unsigned same = 0;
-            unsigned open = 0;
+        // A visit begins: its same-colour neighbours are listed, read from the grid once.
+        if (row - 1 < lowestReady) grid.ReadyRow(level, --lowestReady, kOther);
+        if (row + 1 > highestReady) grid.ReadyRow(level, ++highestReady, kOther);
+        const int column = static_cast<int>(index - grid.Index(row, 0));
+        const auto& offsets = Offsets(row);
+        const auto& step = steps[Parity(row)];
+        unsigned same = 0;
+        unsigned pending = 0;
 #pragma GCC unroll 6
-            for (size_t k = 0; k < 6; ++k) {
-                const size_t n = index + static_cast<size_t>(step[k]);
-                if (states[n] == kUnread) {
-                    const int r = row + offsets[k].first;
-                    const int c = column + offsets[k].second;
-                    Bubble* b = grid.Tile(level, r, c);
-                    const bool isSame = b && b->Kind() == BubbleKind::Color &&
-                                        static_cast<const ColorBubble*>(b)->Type == type;
-                    if (isSame && (b->Row != r || b->Column != c)) return false;
-                    bubbles[n] = b;
-                    states[n] = isSame ? kSame : kOther;
-                }
-                same |= static_cast<unsigned>(states[n] >= kSame) << k;
-                open |= static_cast<unsigned>(states[n] == kSame) << k;
+        for (size_t k = 0; k < 6; ++k) {
+            const size_t n = index + static_cast<size_t>(step[k]);
+            if (states[n] == kUnread) {
+                const int r = row + offsets[k].first;
+                const int c = column + offsets[k].second;
+                Bubble* b = level.Tiles[static_cast<size_t>(r)][static_cast<size_t>(c)].Get();
+                const bool isSame = b && b->Kind() == BubbleKind::Color &&
+                                    static_cast<const ColorBubble*>(b)->Type == type;
+                if (isSame && (b->Row != r || b->Column != c)) return false;
+                bubbles[n] = b;
+                states[n] = isSame ? kSame : kOther;
             }
-            // A bubble with no same-colour neighbour is not added by its visit (nor marked).
-            if (same != 0) {
-                states[index] = kSameMarked;
-                found.push_back(bubbles[index]);
-                // Marks only grow: a neighbour marked already would be passed over anyway.
-                visits.push_back({index, row, column, open});
-                resumed = false;
-            }
+            same |= static_cast<unsigned>(states[n] >= kSame) << k;
+            pending |= static_cast<unsigned>(states[n] == kSame) << k;
         }
-        if (visits.empty()) break;
-        CellVisit& top = visits.back();
-        const auto& topSteps = steps[Parity(top.row)];
-        unsigned pending = top.pending;
-        if (resumed) {
-            // Back from a visit that may have marked some of the neighbours still listed: they
-            // would be passed over, so drop them all at once, and each turn of the loop either
-            // begins a visit or ends one.
-            unsigned marked = 0;
-#pragma GCC unroll 6
-            for (size_t k = 0; k < 6; ++k) {
-                const size_t n = top.index + static_cast<size_t>(topSteps[k]);
-                marked |= static_cast<unsigned>(states[n] == kSameMarked) << k;
-            }
-            pending &= ~marked;
-        }
-        resumed = true;
-        if (pending == 0) {
-            visits.pop_back();
-            continue;
-        }
-        const auto k = static_cast<size_t>(std::countr_zero(pending));
-        top.pending = pending & (pending - 1);
-        beginNext = true;
-        index = top.index + static_cast<size_t>(topSteps[k]);
-        row = top.row + Offsets(top.row)[k].first;
-        column = top.column + Offsets(top.row)[k].second;
+        // A bubble with no same-colour neighbour is not added by its visit (nor marked); only
+        // the first can have none, as every later one was reached from a same-coloured one.
+        if (same == 0) break;
+        states[index] = kSameMarked;
+        found.push_back(bubbles[index]);
+        // Into the next listed neighbour not marked since, leaving this visit on the stack with
+        // what it still lists; once a visit has none left, back to the one below it.
+        if (!NextCell<kSameMarked>(states, steps, visits, index, row, pending)) break;
     }
     if (states[first] != kSameMarked) found.push_back(&start);
     return true;
