@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -63,9 +64,14 @@ engine::Rect ScreenBox(engine::Transform* transform) {
     return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
 }
 
-bool Near(engine::Rgba8 pixel, engine::Color color) {
+::testing::AssertionResult Near(engine::Rgba8 pixel, engine::Color color) {
     auto close = [](uint8_t got, float want) { return std::abs(got - want * 255) <= 3; };
-    return close(pixel.r, color.r) && close(pixel.g, color.g) && close(pixel.b, color.b);
+    if (close(pixel.r, color.r) && close(pixel.g, color.g) && close(pixel.b, color.b))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "pixel " << int(pixel.r) << "," << int(pixel.g) << "," << int(pixel.b) << " is not "
+           << std::lround(color.r * 255) << "," << std::lround(color.g * 255) << ","
+           << std::lround(color.b * 255);
 }
 
 TEST_F(DictionaryScreenshot, AlphabeticalViewListsTheFirstGroupsBelowTheSearchAndViewButtons) {
