@@ -26,6 +26,6 @@ if [ "$status" -ne 0 ] && [ -s build/debug/Testing/Temporary/LastTestsFailed.log
   ctest --preset debug --rerun-failed --output-on-failure >build/debug/failed-tests.log 2>&1 || true
   echo "== why the failed tests failed (all of their output: build/debug/failed-tests.log)"
   grep -E "Failure|Expected|Which is|Value of|  Actual|ERROR|SUMMARY|Sanitizer|Tracer|signal|\[  FAILED  \]" \
-    build/debug/failed-tests.log | cut -c1-240 | tail -n 60
+    build/debug/failed-tests.log | cut -c1-240 | tail -n 60 || true
 fi
 exit "$status"
