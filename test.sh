@@ -15,9 +15,13 @@ export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 # Nor does the driver's shader-cache writer thread.
 export MESA_SHADER_CACHE_DISABLE="${MESA_SHADER_CACHE_DISABLE:-true}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-# LeakSanitizer's own tracer now and then crashes at exit ("Tracer caught signal 11") after a test
-# has passed, about once in several hundred test processes; a failed test runs once more, so a
-# real failure still fails twice.
+# GCC 12's sanitizer runtime takes a dynamic TLS block that happens to start 16 bytes into a page
+# for one with the header glibc dropped in 2.25, and LeakSanitizer's tracer then crashes at exit
+# ("Tracer caught signal 11") after the test has passed: every time for a given test on a given
+# machine, as it hangs on where memory lands. Not following __tls_get_addr avoids it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-intercept_tls_get_addr=0}"
+# A failed test runs once more, so a real failure still fails twice while a one-off (a driver
+# thread just ending, say) does not fail the run.
 status=0
 ctest --preset debug --repeat until-pass:2 "$@" || status=$?
 if [ "$status" -ne 0 ] && [ -s build/debug/Testing/Temporary/LastTestsFailed.log ]; then

@@ -293,6 +293,15 @@ std::string Summary(const Totals& t, double wallSeconds) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The children are forked, so the runtime's options must be right from the start: GCC 12's runtime
+// can take a dynamic TLS block for one with a header glibc dropped in 2.25, and LeakSanitizer's
+// tracer then crashes at a child's exit, which would count as a sanitizer report.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 int main(int argc, char** argv) {
     Options o = ParseOptions(argc, argv);
     ::setenv("ZANTH_ASSETS", AssetFolder().c_str(), 0);
