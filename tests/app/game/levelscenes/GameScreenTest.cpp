@@ -213,8 +213,11 @@ TEST_F(GameScreenTest, NudgesReachTheNeighbouringColumnsOfARowOnly) {
         EXPECT_NEAR(b->GetTransform()->Position().x, (*screen->Positions())[1][static_cast<size_t>(c)].x, 1e-5f);
     }
     rig.H().StepSeconds(0.4);
-    for (int c = 0; c < level.RowWidth(1); ++c)
-        if (Bubble* b = level.GetTile(1, c)) EXPECT_NEAR(visualOffset(b).Length(), 0, 1e-4f);
+    for (int c = 0; c < level.RowWidth(1); ++c) {
+        if (Bubble* b = level.GetTile(1, c)) {
+            EXPECT_NEAR(visualOffset(b).Length(), 0, 1e-4f);
+        }
+    }
     // The bubble at the shot's own place gets no offset.
     screen->MoveNeighbours(shot, 2, 0.3f);
     rig.H().StepSeconds(0.1);
