@@ -17,5 +17,7 @@ inline constexpr const char* Quiz = "Quiz";
 inline constexpr const char* LevelPractice = "LevelPractice";
 inline constexpr const char* GameScreen = "GameScreen";
 inline constexpr const char* StoryPlayer = "StoryPlayer";
+// The quick-start pages, opened from the settings panel.
+inline constexpr const char* QuickStart = "QuickStart";
 
 }  // namespace shell::SceneNames

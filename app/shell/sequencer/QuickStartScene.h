@@ -6,6 +6,8 @@
 // any page.
 #include <array>
 
+#include "app/shell/flow/SceneNames.h"
+
 namespace engine {
 class Engine;
 class Scene;
@@ -16,7 +18,7 @@ namespace shell {
 struct QuickStartScene {
     QuickStartScene() = delete;
 
-    static constexpr const char* Name = "QuickStart";
+    static constexpr const char* Name = SceneNames::QuickStart;
     // The pages, in order.
     static constexpr std::array<const char*, 3> Pages{
         "UI/QuickStart/Colours", "UI/QuickStart/Signing", "UI/QuickStart/Ready"};

@@ -22,8 +22,6 @@ public:
     static constexpr const char* SigningTutorialScene = "ZanthAIHowToPlay";
     static constexpr int RegularTutorialLevel = 1;
     static constexpr int SigningTutorialLevel = 2;
-    // The quick-start pages, loaded as any other scene name.
-    static constexpr const char* QuickStartScene = "QuickStart";
     static constexpr const char* LastSelectedLevelKey = "last_selected_level";
     static constexpr const char* NotificationSettingsAction =
         "android.settings.APP_NOTIFICATION_SETTINGS";

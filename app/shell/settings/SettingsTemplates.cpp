@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/shell/flow/SceneNames.h"
 #include "app/shell/levels/LevelMapScene.h"
 #include "app/shell/profile/ShellIcons.h"
 #include "app/shell/profile/ShellLook.h"
@@ -105,7 +106,7 @@ void BuildPanel(engine::SceneObject& object, engine::Ref<engine::SceneObject>& p
                  s.LoadScene(SettingsController::SigningTutorialScene);
              }));
     rows.Row("QuickStart", "Quick start",
-             act([](SettingsController& s) { s.LoadScene(SettingsController::QuickStartScene); }));
+             act([](SettingsController& s) { s.LoadScene(SceneNames::QuickStart); }));
     rows.Section("Notifications");
     rows.Row("NotificationSettings", "Notification settings",
              act([](SettingsController& s) { s.OpenNotificationSettings(); }));
