@@ -57,7 +57,12 @@ void Engine::Post(std::function<void()> fn) {
     posted_.push_back({time_.frameCount, std::move(fn)});
 }
 
-void Engine::RunGuarded(const char* what, const std::function<void()>& fn) {
+namespace {
+// Runs fn, logging what it throws. Templated so that the enable and disable hooks, which run for
+// every component whenever an object is switched on or off, call it directly rather than through
+// a std::function.
+template <class F>
+void CallGuarded(const char* what, F&& fn) {
     try {
         fn();
     } catch (const std::exception& ex) {
@@ -65,6 +70,11 @@ void Engine::RunGuarded(const char* what, const std::function<void()>& fn) {
     } catch (...) {
         Log::Error(std::string(what) + " threw an unknown exception");
     }
+}
+}  // namespace
+
+void Engine::RunGuarded(const char* what, const std::function<void()>& fn) {
+    CallGuarded(what, fn);
 }
 
 void Engine::RunHooks(FramePhase phase) {
@@ -221,32 +231,17 @@ void Engine::EndConstruction() {
     }
 }
 
-namespace {
-// RunGuarded for the enable and disable hooks, which run for every component whenever an object
-// is switched on or off: the call is made directly rather than through a std::function.
-template <class F>
-void RunHookGuarded(const char* what, F&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& ex) {
-        Log::Error(std::string(what) + " threw: " + ex.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " threw an unknown exception");
-    }
-}
-}  // namespace
-
 void Engine::ActivateComponent(Component* c) {
     if (!c->IsAlive() || !c->owner_ || !c->owner_->ActiveInHierarchy()) return;
     if (!c->awoken_) {
         c->awoken_ = true;
-        RunHookGuarded("Awake", [c] { c->Awake(); });
+        CallGuarded("Awake", [c] { c->Awake(); });
         // Awake may have switched the object off or destroyed the component.
         if (!c->IsAlive() || !c->owner_->ActiveInHierarchy()) return;
     }
     if (c->enabled_ && !c->enableCalled_) {
         c->enableCalled_ = true;
-        RunHookGuarded("OnEnable", [c] { c->OnEnable(); });
+        CallGuarded("OnEnable", [c] { c->OnEnable(); });
     }
 }
 
@@ -254,7 +249,7 @@ void Engine::DeactivateComponent(Component* c, bool stopRoutines) {
     if (stopRoutines) routines_.StopAllOf(c);
     if (!c->enableCalled_) return;
     c->enableCalled_ = false;
-    RunHookGuarded("OnDisable", [c] { c->OnDisable(); });
+    CallGuarded("OnDisable", [c] { c->OnDisable(); });
 }
 
 void Engine::Destroy(Object* object, float delay) {
