@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchGame.h"
 #include "bench/BenchLevels.h"
 #include "app/boot/AppScenes.h"
 #include "app/game/bubbles/Falling.h"
@@ -225,22 +226,6 @@ Scenario ScrollingMap(int frames) {
             }};
 }
 
-game::GameScreen* Game() {
-    return engine::Engine::FindObjectOfType<game::GameScreen>();
-}
-
-// Something of the shot's resolution still runs.
-bool Resolving() {
-    game::GameScreen* s = Game();
-    game::GameLogic* logic = s ? s->GameLogic.Get() : nullptr;
-    if (!logic) return false;
-    if (logic->ActivePopResolutions() > 0 || logic->IsChainingVoids || s->IsInputLocked())
-        return true;
-    for (game::Falling* f : engine::Engine::FindObjectsOfType<game::Falling>())
-        if (f->IsFalling()) return true;
-    return false;
-}
-
 // The fullest level with the energy bubble shot straight up into the board; counts the frames
 // from the first pop until the board has settled (at most 360).
 Scenario Cascade() {
@@ -257,7 +242,7 @@ Scenario Cascade() {
                 h.LoadScene(shell::SceneNames::GameScreen);
             },
             [state](int frame, Pointer& pointer) {
-                game::GameScreen* s = Game();
+                game::GameScreen* s = bench::GameInPlay();
                 State& st = *state;
                 if (frame > 3000) return Scenario::Phase::Done;
                 if (st.readyAt < 0) {
@@ -289,7 +274,7 @@ Scenario Cascade() {
                     return frame - st.shotAt > 240 ? Scenario::Phase::Done
                                                    : Scenario::Phase::Prepare;
                 }
-                return Resolving() && frame - st.popAt < 360 ? Scenario::Phase::Count
+                return bench::ShotResolving() && frame - st.popAt < 360 ? Scenario::Phase::Count
                                                              : Scenario::Phase::Done;
             }};
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "bench/BenchLevels.h"
 #include "app/game/bubbles/Bubble.h"
 #include "app/game/bubbles/Falling.h"
@@ -113,9 +114,7 @@ public:
         return false;
     }
 
-    [[nodiscard]] static game::GameScreen* Screen() {
-        return engine::Engine::FindObjectOfType<game::GameScreen>();
-    }
+    [[nodiscard]] static game::GameScreen* Screen() { return bench::GameInPlay(); }
 
     // The board bubbles a straight shot from the launcher meets first.
     [[nodiscard]] static std::vector<Vec3> ReachableTargets() {
@@ -156,18 +155,6 @@ public:
         Frame();
     }
 
-    // Something of the shot's resolution still runs.
-    [[nodiscard]] static bool Resolving() {
-        game::GameScreen* s = Screen();
-        game::GameLogic* logic = s ? s->GameLogic.Get() : nullptr;
-        if (!logic) return false;
-        if (logic->ActivePopResolutions() > 0 || logic->IsChainingVoids || s->IsInputLocked())
-            return true;
-        for (game::Falling* f : engine::Engine::FindObjectsOfType<game::Falling>())
-            if (f->IsFalling()) return true;
-        return false;
-    }
-
     // Rebuilds the board and shoots at `target`, with the energy bubble (its orb filled) or the
     // waiting bubble; ends on the frame of the first pop. False when nothing pops.
     bool StartCascade(bool energy, Vec3 target) {
@@ -191,7 +178,7 @@ public:
     // Runs the frames until the board has settled; how many.
     int Settle() {
         int frames = 0;
-        while (Resolving() && frames < MaxCascadeFrames) {
+        while (bench::ShotResolving() && frames < MaxCascadeFrames) {
             Frame();
             ++frames;
         }
@@ -256,7 +243,7 @@ void RunCascade(benchmark::State& state, bool drawn) {
     int window = 0;
     int windows = 1;
     for (auto _ : state) {
-        if (window >= MaxCascadeFrames || !GameBench::Resolving()) {
+        if (window >= MaxCascadeFrames || !bench::ShotResolving()) {
             state.PauseTiming();
             window = 0;
             ++windows;
